@@ -1,0 +1,65 @@
+#include "platform_adapters/code_page.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+namespace cp1252 {
+namespace {
+
+// The code page differs from Latin-1 in the bytes 0x80 to 0x9F only.
+constexpr char16_t first_special = 0x80;
+constexpr std::u16string_view specials = u"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8DŽ\x8F\x90‘’“”•–—˜™š›œ\x9DžŸ";
+static_assert(specials.size() == 32);
+
+bool is_special(char16_t code)
+{
+    return code >= first_special && code < first_special + specials.size();
+}
+
+std::optional<char> byte_of(QChar character)
+{
+    const char16_t code = character.unicode();
+    if (code <= 0xFF && !is_special(code))
+        return static_cast<char>(code);
+    if (const auto position = specials.find(code); position != specials.npos)
+        return static_cast<char>(first_special + position);
+    return std::nullopt;
+}
+
+} // namespace
+
+QString decode(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return {};
+    QString text = QString::fromLatin1(bytes);
+    for (QChar& character : text) {
+        if (is_special(character.unicode()))
+            character = specials[character.unicode() - first_special];
+    }
+    return text;
+}
+
+QByteArray encode(QStringView text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    std::ranges::transform(text, bytes.begin(), [](QChar c) { return byte_of(c).value_or('?'); });
+    return bytes;
+}
+
+bool holds(QChar character)
+{
+    return byte_of(character).has_value();
+}
+
+QString upper(QString text)
+{
+    for (QChar& character : text) {
+        if (const QChar capital = character.toUpper(); holds(capital))
+            character = capital;
+    }
+    return text;
+}
+
+} // namespace cp1252

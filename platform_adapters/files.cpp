@@ -1,0 +1,187 @@
+#include "platform_adapters/files.h"
+
+#include "platform_adapters/failure.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <filesystem>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace files {
+namespace {
+
+std::function<void(const QString&)> write_observer;
+
+void before_write(const QString& path)
+{
+    if (write_observer)
+        write_observer(path);
+}
+
+[[noreturn]] void fail_to_write(const QString& path)
+{
+    throw FileError(
+        path, "kann nicht geschrieben werden",
+        "Ist sie in einem anderen Programm geöffnet, schreibgeschützt oder der Datenträger voll ?");
+}
+
+bool is_forbidden_in_names(QChar character)
+{
+    return character.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(character);
+}
+
+bool flush_to_disk(QFile& file)
+{
+#ifdef Q_OS_WIN
+    return file.flush() && _commit(file.handle()) == 0;
+#else
+    return file.flush() && fsync(file.handle()) == 0;
+#endif
+}
+
+/// A rename is on disk only once its folder is. Windows logs it by itself.
+void flush_folder_of([[maybe_unused]] const QString& path)
+{
+#ifndef Q_OS_WIN
+    if (const int folder = open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY);
+        folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+#endif
+}
+
+bool replace_and_flush(const QString& path, QByteArrayView content)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), content.size()) != content.size() ||
+        !file.commit())
+        return false;
+    flush_folder_of(path);
+    return true;
+}
+
+/// QSaveFile always waits for the disk, which the many copies of one action must not.
+bool replace_without_flush(const QString& path, QByteArrayView content)
+{
+    QFile draft(QFileInfo(path).path() + "/~neu.tmp");
+    const bool written = draft.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                         draft.write(content.data(), content.size()) == content.size();
+    draft.close();
+
+    std::error_code error;
+    if (written)
+        std::filesystem::rename(draft.filesystemFileName(), QFile(path).filesystemFileName(), error);
+    if (written && !error)
+        return true;
+    draft.remove();
+    return false;
+}
+
+} // namespace
+
+QString path_in(const QString& folder, const QString& name)
+{
+    if (!is_plain_name(name))
+        throw Failure("'" + name + "' ist kein gültiger Dateiname !");
+
+    QString path = QDir(folder).filePath(name);
+    if (QFileInfo::exists(path))
+        return path;
+    for (QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden); entries.hasNext();) {
+        entries.next();
+        if (entries.fileName().compare(name, Qt::CaseInsensitive) == 0)
+            return entries.filePath();
+    }
+    return path;
+}
+
+bool is_plain_name(QStringView name)
+{
+    const bool only_dots = std::ranges::all_of(name, [](QChar c) { return c == u'.' || c == u' '; });
+    return !only_dots && std::ranges::none_of(name, is_forbidden_in_names);
+}
+
+QString plain_name(QString name)
+{
+    std::ranges::replace_if(name, is_forbidden_in_names, QChar(u'_'));
+    return name;
+}
+
+QStringList names_in(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+}
+
+QByteArray read(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw FileError(path, file.exists() ? "kann nicht gelesen werden" : "fehlt");
+    QByteArray content = file.readAll();
+    if (file.error() != QFile::NoError)
+        throw FileError(path, "kann nicht gelesen werden");
+    return content;
+}
+
+void replace(const QString& path, QByteArrayView content, Flush flush)
+{
+    before_write(path);
+    if (!(flush == Flush::to_disk ? replace_and_flush(path, content) : replace_without_flush(path, content)))
+        fail_to_write(path);
+}
+
+void patch(const QString& path, std::span<const Patch> patches)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+        fail_to_write(path);
+    for (const auto& [offset, bytes] : patches) {
+        before_write(path);
+        if (!file.seek(offset) || file.write(bytes) != bytes.size())
+            fail_to_write(path);
+    }
+    if (!flush_to_disk(file))
+        fail_to_write(path);
+}
+
+void remove(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return;
+    before_write(path);
+    if (!QFile::remove(path))
+        throw FileError(path, "kann nicht gelöscht werden", "Ist sie in einem anderen Programm geöffnet ?");
+}
+
+void make_folder(const QString& path)
+{
+    if (!QDir().mkpath(path))
+        throw Failure("Das Verzeichnis '" + QDir::toNativeSeparators(path) +
+                      "' kann nicht angelegt werden !");
+}
+
+QString drive_c()
+{
+#ifdef Q_OS_WIN
+    if (QFileInfo::exists("C:/"))
+        return "C:/";
+#endif
+    return QDir::homePath();
+}
+
+void observe_writes(std::function<void(const QString&)> observer)
+{
+    write_observer = std::move(observer);
+}
+
+} // namespace files

@@ -1,0 +1,21 @@
+#include "platform_adapters/text.h"
+
+#include <algorithm>
+
+int leading_number(QStringView text)
+{
+    constexpr int largest = 99'999'999; // Leaves room for one more digit without overflow.
+
+    text = text.trimmed();
+    const bool negative = text.startsWith(u'-');
+    if (negative || text.startsWith(u'+'))
+        text = text.sliced(1);
+
+    int number = 0;
+    for (const QChar digit : text) {
+        if (digit < u'0' || digit > u'9')
+            break;
+        number = std::min(10 * number + digit.digitValue(), largest);
+    }
+    return negative ? -number : number;
+}

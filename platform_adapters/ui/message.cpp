@@ -1,0 +1,106 @@
+#include "platform_adapters/ui/message.h"
+
+#include "platform_adapters/failure.h"
+#include "platform_adapters/ui/look.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+namespace message {
+namespace {
+
+int run(QWidget* parent, const Box& box, QMessageBox::StandardButton preset)
+{
+    // Qt would put the program's file name in place of an empty title.
+    QMessageBox window(box.icon, box.title.isEmpty() ? " " : box.title, box.text, box.buttons, parent);
+    window.setTextFormat(Qt::PlainText);
+    window.setDefaultButton(preset);
+
+    QTimer timer(&window);
+    QObject::connect(&timer, &QTimer::timeout, &window, &QDialog::accept);
+    if (box.timeout_ms > 0)
+        timer.start(box.timeout_ms);
+    return window.exec();
+}
+
+class Note : public QLabel {
+public:
+    Note(const QString& text, QWidget* parent) : QLabel(text, parent, Qt::ToolTip)
+    {
+        setObjectName("Note");
+        setTextFormat(Qt::PlainText);
+        setAttribute(Qt::WA_DeleteOnClose);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        set_role(this, Role::notice);
+        adjustSize();
+        // Not at once: the key that caused the note may still be on its way through the parents.
+        QTimer::singleShot(0, this, [this] { qApp->installEventFilter(this); });
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+            close();
+        return false;
+    }
+};
+
+} // namespace
+
+void show(QWidget* parent, const Box& box)
+{
+    run(parent, box, QMessageBox::Ok);
+}
+
+bool ask(QWidget* parent, const Box& box, Default preset)
+{
+    Box with_choice = box;
+    with_choice.buttons = QMessageBox::Yes | QMessageBox::No;
+    return run(parent, with_choice, preset == Default::yes ? QMessageBox::Yes : QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+void note_at_pointer(QWidget* parent, const QString& text, int timeout_ms, int rows_below)
+{
+    for (QLabel* older : parent->window()->findChildren<QLabel*>("Note"))
+        older->close();
+
+    auto* note = new Note(text, parent);
+    const QPoint wanted = QCursor::pos() + QPoint(12, 12 + rows_below * note->fontMetrics().height());
+    const QRect screen = parent->screen()->availableGeometry();
+    note->move(std::max(screen.left(), std::min(wanted.x(), screen.right() - note->width())),
+               std::max(screen.top(), std::min(wanted.y(), screen.bottom() - note->height())));
+    note->show();
+    if (timeout_ms > 0)
+        QTimer::singleShot(timeout_ms, note, &QWidget::close);
+}
+
+void show_failure(QWidget* parent, const QString& text)
+{
+    show(parent, {.text = text, .title = "FEHLER:", .icon = stop});
+}
+
+void show_display_failure(const QString& name)
+{
+    show(QApplication::activeWindow(),
+         {.text = "Fehler beim speichern: " + name, .title = "Extern-Anzeige", .timeout_ms = 3000});
+}
+
+} // namespace message
+
+bool guarded(QWidget* parent, const std::function<void()>& action)
+{
+    QString text;
+    try {
+        action();
+        return true;
+    } catch (const Failure& failure) {
+        text = failure.text();
+    } catch (const std::exception& error) {
+        text = "Der Vorgang wurde wegen eines unerwarteten Fehlers abgebrochen !\n\n" + QString(error.what());
+    }
+    message::show_failure(parent, text);
+    return false;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QValidator>
+
+enum class Capitals { as_typed, first, all };
+
+/// Lets through only what a table can store: whatever is typed or pasted loses the characters that the
+/// code page lacks, and line breaks and tabs become blanks.
+class CodePageValidator : public QValidator {
+public:
+    explicit CodePageValidator(QObject* parent, Capitals capitals = Capitals::as_typed)
+        : QValidator(parent), capitals_(capitals)
+    {}
+
+    State validate(QString& text, int& cursor) const override;
+
+private:
+    Capitals capitals_;
+};
+
+/// An entry field for a text of at most `length` characters that goes into a table.
+class TextField : public QLineEdit {
+    Q_OBJECT
+
+public:
+    TextField(const QString& name, int length, Capitals capitals = Capitals::as_typed);
+
+    /// Shows a stored text as it is, also where typing it would give capitals.
+    void show_stored(const QString& text);
+
+    QSize sizeHint() const override;
+
+signals:
+    void focus_gained();
+
+    /// Not emitted when the focus only goes to a menu or to another window.
+    void focus_left();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+
+class QAbstractButton;
+
+/// The base of every window of the program; `exec` shows it modally.
+///
+/// Unlike a plain dialog, it isn't closed by Esc or Enter. Esc presses the visible button that was given to
+/// `press_on_escape`, so each page can have its own or none.
+class Window : public QDialog {
+    Q_OBJECT
+
+public:
+    enum class Frame { with_close_box, without_close_box, resizable, none };
+
+    Window(const QString& name, const QString& caption, Frame frame, QWidget* parent);
+
+    /// A picture of resources/graphic that fills the window behind its controls.
+    void set_background(const QString& picture_name);
+
+    /// Resizes to this size or to what the screen allows, and moves to the screen's centre.
+    void fit_to_screen(QSize wanted);
+
+signals:
+    void activated();
+    void deactivated();
+
+protected:
+    /// What the close box does, where there is one.
+    virtual void close_box_pressed() { reject(); }
+
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap background_;
+};
+
+void press_on_escape(QAbstractButton* button);
