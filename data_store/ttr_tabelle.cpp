@@ -1,0 +1,40 @@
+#include "data_store/ttr_tabelle.h"
+
+#include "data_store/arbeitsordner.h"
+
+namespace {
+
+constexpr std::array field_names{"Nachname", "Vorname",  "Verein", "Bezirk",
+                                 "Sex",      "Geb_Jahr", "TTR",    "InternalNr"};
+
+} // namespace
+
+TtrTabelle::TtrTabelle(const Arbeitsordner& ordner, std::initializer_list<Feld> needed)
+    : table_(ordner.read(datei::ttr_tabelle))
+{
+    for (std::size_t feld = 0; feld < fields_.size(); ++feld)
+        fields_[feld] = table_.layout().find(QString(field_names[feld]));
+    for (const Feld feld : needed)
+        fields_[feld] = table_.field(field_names[feld]);
+}
+
+int TtrTabelle::width(Feld feld) const
+{
+    return fields_[feld] ? table_.layout()[*fields_[feld]].width : 0;
+}
+
+QString TtrTabelle::text(int row, Feld feld) const
+{
+    return fields_[feld] ? table_.text({row, *fields_[feld]}).trimmed() : QString();
+}
+
+QHash<QString, std::vector<int>> TtrTabelle::rows_of(const QSet<QString>& internal_numbers) const
+{
+    QHash<QString, std::vector<int>> rows;
+    for (int row = 0; row < size(); ++row) {
+        if (const QString number = text(row, InternalNr);
+            !number.isEmpty() && internal_numbers.contains(number))
+            rows[number].push_back(row);
+    }
+    return rows;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform_adapters/xbase/table.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <array>
+
+class Arbeitsordner;
+
+/// The federation's rating list. It comes from outside, is only read and may hold several hundred thousand
+/// persons, so a value is decoded only when it is asked for.
+class TtrTabelle {
+public:
+    enum Feld { Nachname, Vorname, Verein, Bezirk, Sex, Geb_Jahr, TTR, InternalNr };
+
+    /// Throws a `FileError` when the list is damaged or lacks one of the fields needed; others read as empty.
+    TtrTabelle(const Arbeitsordner& ordner, std::initializer_list<Feld> needed);
+
+    int size() const { return table_.size(); }
+    int width(Feld feld) const;
+
+    /// Without blanks on either side.
+    QString text(int row, Feld feld) const;
+
+    /// The rows of each of these internal numbers that occurs, in record order.
+    QHash<QString, std::vector<int>> rows_of(const QSet<QString>& internal_numbers) const;
+
+private:
+    xbase::Table table_;
+    std::array<std::optional<int>, InternalNr + 1> fields_;
+};
