@@ -1,0 +1,132 @@
+#include "app_shell/ui/start_menu.h"
+
+#include "data_store/desk.h"
+#include "platform_adapters/ui/widgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QStackedLayout>
+
+namespace {
+
+constexpr QSize menu_size(793, 574);
+
+Button* make_menu_button(const QString& name, const QString& caption, const QString& picture,
+                         const QString& tooltip = {})
+{
+    auto* button = new Button(
+        name, caption, {.tooltip = tooltip, .picture = picture, .wrap_width = 200, .role = Role::primary});
+    button->setIconSize({32, 32});
+    button->setMinimumHeight(68);
+    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return button;
+}
+
+} // namespace
+
+StartMenu::StartMenu(Desk& desk)
+    : Window("Form_Start",
+             "TT-Turnier  ( 9 bis 128 Teilnehmer  pro Altersklasse) im Schweizer System (Morvit)",
+             Frame::with_close_box, nullptr),
+      desk_(desk), pages_(new QStackedLayout(this)), menu_(named<QWidget>("ch_start1"))
+{
+    setWindowFlags((windowFlags() & ~Qt::Dialog) | Qt::Window | Qt::WindowMinimizeButtonHint);
+    set_background("schweiz_0");
+    set_content(menu_, column({make_header(), Stretch(),
+                               row({make_pictures(),
+                                    {make_buttons(), 1},
+                                    new VerticalLabel("Lbl_Click_TT", "Click-TT  Version")}),
+                               Stretch(), make_footer()}));
+    pages_->addWidget(menu_);
+    setFixedSize(menu_size);
+    fit_to_screen(menu_size);
+    menu_->findChild<Button*>("Command1")->setFocus();
+
+    connect(this, &Window::activated, this, [this] { desk_.BCode_Orv = !menu_->isVisible(); });
+}
+
+QLayout* StartMenu::make_header()
+{
+    auto* title = column({make_label("Lbl_Turnier", "TT - Turnier", Role::title),
+                          make_label("Lbl_System", "Schweizer System", Role::title)});
+    title->setSpacing(0);
+    return row({make_panel("Cont_Titel", row({make_picture("ch_start1_ico", "ch_start1"), title,
+                                              make_label("Lbl_Morvit", "(Morvit)", Role::hint), Stretch(),
+                                              make_picture("ch_flagge0", "ch_flagge0")}))});
+}
+
+QLayout* StartMenu::make_pictures()
+{
+    const auto leading_to = [this](const QString& name, const QString& tables) {
+        QLabel* picture = make_picture(name, name);
+        on_service_gesture(picture, [this, tables] { open_table_editor(tables); });
+        return picture;
+    };
+    auto* pictures = column({leading_to("welo1", "ch_Ak_ausw"), leading_to("zarnquet1_z", "ch_Teiln"),
+                             leading_to("tt_final", "Gruppen")});
+    pictures->setContentsMargins(0, 0, spacing::margin, 0);
+    return pictures;
+}
+
+QLayout* StartMenu::make_buttons()
+{
+    auto* participants = make_menu_button("Command1", "   Eingabe der Teilnehmer   ", "input");
+    auto* rounds = make_menu_button(
+        "Cmd_Gruppen_erstellen", "Spielfolge der Runden erstellen.", "runden",
+        "Neue Runde einer Disziplin erstellen, Schiri-Zettel drucken, Spiele-Liste drucken.");
+    auto* results = make_menu_button("Cmd_Hpt", "Hauptprogramm", "ergebnis", "ohne Barcode-Scanner");
+    auto* end = make_menu_button("cmd_Beenden", "        Programm beenden     ", "exit");
+    auto* backup = make_menu_button("Backup", "           Backup / Restore        ", "backup",
+                                    "Daten speichern / zurückladen.");
+    auto* clicktt =
+        make_menu_button("Cmd_Neues_Turnier", "Neues Turnier - (Click-TT)   ", "clear",
+                         "altes Turnier löschen  - Daten laden aus Click-tt XML-Datei  - Daten für "
+                         "Uplink nach Click-tt aufbereiten.");
+    auto* scanner = make_menu_button(
+        "Cmd_Hpt_BarCode", "Hauptprogramm für Bar-Code Scanner", "scanner",
+        "Wenn ein Bar-Code Laser angeschlossen ist, sind hier einige Vorsichtsmaßnahmen mit integriert, da "
+        "Bar-Code Laser sonst jede vorhandene Eingabe, die den Fokus besitzen überschreiben.  (Schiri-Zettel mit "
+        "eingeschaltetem Button \"BarCode\" ausdrucken ! )");
+
+    on_click(participants, this, &StartMenu::open_participants);
+    on_click(rounds, this, &StartMenu::open_round_creation);
+    on_click(results, this, [this] { open_main_window("OHNE BAR-CODE"); });
+    on_click(scanner, this, [this] { open_main_window("BAR-CODE"); });
+    on_click(clicktt, this, &StartMenu::open_clicktt);
+    on_click(backup, this, &StartMenu::open_backup);
+    on_click(end, this, &QDialog::accept);
+    press_on_escape(end);
+
+    // On the left the road of a tournament, on the right what is needed besides.
+    auto* grid = new QGridLayout;
+    grid->setSpacing(spacing::margin);
+    for (int place = 0; Button * button : {participants, rounds, results, end, backup, clicktt, scanner}) {
+        grid->addWidget(button, place % 4, place / 4);
+        ++place;
+    }
+    return grid;
+}
+
+QLayout* StartMenu::make_footer()
+{
+    auto* show_path = named<QCheckBox>("Check_path");
+    auto* path =
+        make_label("Lbl_Path", QDir::toNativeSeparators(QApplication::applicationDirPath()), Role::hint);
+    path->hide();
+    connect(show_path, &QCheckBox::toggled, path, &QWidget::setVisible);
+    return row({show_path, path, Stretch(), make_label("Lbl_Version", "Kwo  Version", Role::hint)});
+}
+
+void StartMenu::open_participants() {}
+
+void StartMenu::open_round_creation() {}
+
+void StartMenu::open_main_window(const QString&) {}
+
+void StartMenu::open_clicktt() {}
+
+void StartMenu::open_backup() {}
+
+void StartMenu::open_table_editor(const QString&) {}

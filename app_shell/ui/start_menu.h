@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform_adapters/ui/window.h"
+
+struct Desk;
+class QStackedLayout;
+
+/// `ch_start1`, the only way to every other window. Closing it ends the program.
+class StartMenu : public Window {
+    Q_OBJECT
+
+public:
+    explicit StartMenu(Desk& desk);
+
+private:
+    QLayout* make_header();
+    QLayout* make_pictures();
+    QLayout* make_buttons();
+    QLayout* make_footer();
+
+    void open_participants();
+    void open_round_creation();
+    void open_main_window(const QString& mode);
+    void open_clicktt();
+    void open_backup();
+    void open_table_editor(const QString& tables);
+
+    Desk& desk_;
+    QStackedLayout* pages_; ///< The menu, and above it the main window while that is open.
+    QWidget* menu_;
+};

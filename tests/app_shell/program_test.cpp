@@ -1,0 +1,84 @@
+#include "app_shell/ui/program.h"
+#include "tests/support/window_test.h"
+
+#include <QLockFile>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class ProgramTest : public WindowTest {
+protected:
+    int start_and_end(const QString& folder)
+    {
+        will_work_in("Form_Start", [](QWidget&) { press(Qt::Key_Escape); });
+        return run_program(folder, drive.path());
+    }
+};
+
+TEST_F(ProgramTest, FirstStartCreatesTablesAndCopiesAndTheEndRemovesWorkFiles)
+{
+    const QString folder = drive.filePath("neu");
+    files::make_folder(folder);
+    QDir(desk.anzeige.hauptordner()).removeRecursively();
+    for (const char* name : {"tmp_Teiln.dbf", "TMP_TEILN.cdx", "tmp_PStruc.dbf", "tmp_Teilnehmer.dbf"})
+        files::replace(folder + '/' + name, "");
+
+    EXPECT_EQ(start_and_end(folder), 0);
+
+    EXPECT_THAT(take_texts(), IsEmpty());
+    EXPECT_THAT(files::names_in(folder),
+                ElementsAre("ak_xcode.dbf", "ch_Ak_ausw.dbf", "ch_Teiln.cdx", "ch_Teiln.dbf", "f_vari_ch.dbf",
+                            "gnd_dbf.ch", "gnd_g_ch.dbf", "gnd_Player.dbf", "Players.dbf",
+                            "tmp_Teilnehmer.dbf", "tournament.dbf", "tournament.fpt"));
+    EXPECT_THAT(files::names_in(drive.filePath("EXTERNE_v_ERGEBNISANZEIGE/CH-TURNIER")),
+                ElementsAre("Ext_ch_Ak_Ausw.dbf", "Ext_ch_Teiln.dbf", "Ext_Pfad__z__ch.dbf"));
+}
+
+TEST_F(ProgramTest, WarnsOnceAboutBlanksInThePath)
+{
+    const QString folder = drive.filePath("mein neues Turnier");
+    files::make_folder(folder);
+    start_and_end(folder);
+    EXPECT_THAT(take_texts(), ElementsAre(HasText("'_'\n" + drive.filePath("mein_neues_Turnier/") + "\n\n")));
+}
+
+TEST_F(ProgramTest, ADamagedTableIsNamedAndKeptAndTheMenuStillOpens)
+{
+    add_sample_class(ordner, "Herren", 9);
+    const QByteArray truncated = files::read(ordner.path_of("ch_Teiln.dbf")).chopped(300);
+    files::replace(ordner.path_of("ch_Teiln.dbf"), truncated);
+
+    start_and_end(ordner.path());
+
+    EXPECT_THAT(take_texts(), ElementsAre(HasText("'ch_Teiln.dbf' ist beschädigt")));
+    EXPECT_EQ(files::read(ordner.path_of("ch_Teiln.dbf")), truncated);
+}
+
+TEST_F(ProgramTest, ADisplayFolderThatCannotBeMadeDoesNotStopTheStart)
+{
+    QDir(desk.anzeige.hauptordner()).removeRecursively();
+    files::replace(desk.anzeige.hauptordner(), "a file in the way");
+    EXPECT_EQ(start_and_end(ordner.path()), 0);
+    EXPECT_THAT(take_texts(), ElementsAre(HasText("CH-TURNIER")));
+}
+
+TEST_F(ProgramTest, ASecondRunIsRefusedButTheLockOfADeadOneIsNot)
+{
+    const QString path = ordner.path_of("schweizer_system.lock");
+    QLockFile first_run(path);
+    ASSERT_TRUE(first_run.tryLock());
+    EXPECT_NE(run_program(ordner.path(), drive.path()), 0);
+    EXPECT_THAT(take_texts(), ElementsAre(HasText("läuft bereits")));
+
+    const QByteArray lock = files::read(path);
+    const QByteArray dead_process = run_tool("sh", {"-c", "echo $$"}).trimmed();
+    first_run.unlock();
+    for (const QByteArray& left_behind : {dead_process + lock.mid(lock.indexOf('\n')), QByteArray()}) {
+        files::replace(path, left_behind);
+        EXPECT_EQ(start_and_end(ordner.path()), 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data_store/arbeitsordner.h"
+
+// Invented people and tournaments, for tests and for the benchmark.
+
+/// The same number always gives the same person; a higher number has a lower rating.
+Teilnehmer sample_teilnehmer(int lfd_nr, const QString& ak);
+
+/// Appends a class of `count` participants, numbered on from the table's size, with its class record.
+void add_sample_class(const Arbeitsordner& ordner, const QString& ak, int count, int gewinnsaetze = 3);
+
+/// Gives the class its next round without results and without the real pairing: everyone meets someone
+/// new, the last of an odd field has the bye.
+void add_sample_round(const Arbeitsordner& ordner, const QString& ak);
+
+/// The largest tournament that we reckon with: 999 participants in 18 classes with 150 round tables.
+/// Its first class, "Herren", has 128 participants.
+void add_largest_tournament(const Arbeitsordner& ordner);
