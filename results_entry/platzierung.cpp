@@ -1,0 +1,18 @@
+#include "results_entry/platzierung.h"
+
+#include "platform_adapters/collation.h"
+
+std::tuple<QString, int, int, int, int> Platz_Sortierung(const Teilnehmer& t)
+{
+    return {t.bilanz, t.bhz, t.fbhz, t.s_dif, t.b_dif};
+}
+
+std::vector<Platzierung> platzieren(std::span<const Teilnehmer> teilnehmer, Fehlende fehlende)
+{
+    std::vector<Platzierung> zeilen;
+    for (const int position : order_by(teilnehmer, Platz_Sortierung, Direction::descending)) {
+        if (fehlende == Fehlende::mitzaehlen || !teilnehmer[position].fehlt)
+            zeilen.push_back({static_cast<int>(zeilen.size()) + 1, teilnehmer[position]});
+    }
+    return zeilen;
+}
