@@ -9,6 +9,47 @@ Seite seite_von(const Teilnehmer& t)
     return {t.lfd_nr, t.name, t.verein, t.ttr, t.geb_jahr, t.age_group, t.player, t.internalnr};
 }
 
+/// A word of three syllables; 4096 numbers in a row give different ones.
+QString invented_word(int number)
+{
+    static const QStringList starts{"Al",  "Bir", "Dor",  "Esch", "Fal", "Grün", "Häu", "Il",
+                                    "Kra", "Lin", "Moos", "Nie",  "Öl",  "Rei",  "Wei", "Zed"};
+    static const QStringList middles{"a",  "be",  "de", "en", "fel", "gen", "i",   "ken",
+                                     "le", "mer", "ne", "o",  "ren", "ßen", "ter", "wal"};
+    static const QStringList ends{"au",    "bach", "berg", "dorf", "eck",  "feld",  "hain", "heim",
+                                  "horst", "ing",  "loh",  "moor", "ried", "stein", "tal",  "wald"};
+    return starts[number % 16] + middles[number / 16 % 16] + ends[number / 256 % 16];
+}
+
+void write_rating_rows(const Arbeitsordner& ordner, int count,
+                       const std::function<Verbandsspieler(int)>& person, const QString& missing_field)
+{
+    struct Column {
+        QString name;
+        int width;
+        QString Verbandsspieler::*member;
+    };
+    std::vector<Column> columns{
+        {"INTERNALNR", 15, &Verbandsspieler::internalnr}, {"NACHNAME", 30, &Verbandsspieler::nachname},
+        {"VORNAME", 25, &Verbandsspieler::vorname},       {"VEREIN", 40, &Verbandsspieler::verein},
+        {"BEZIRK", 30, &Verbandsspieler::bezirk},         {"SEX", 1, &Verbandsspieler::sex},
+        {"GEB_JAHR", 4, &Verbandsspieler::geb_jahr},      {"TTR", 4, &Verbandsspieler::ttr}};
+    std::erase_if(columns, [&](const Column& column) { return column.name == missing_field.toUpper(); });
+
+    std::vector<xbase::Field> fields;
+    for (const Column& column : columns)
+        fields.push_back({column.name, xbase::Type::text, column.width});
+    fields.push_back({"VERBAND", xbase::Type::text, 6});
+
+    xbase::Table table(xbase::Layout(fields), ordner.path_of(datei::ttr_tabelle));
+    for (int row = 0; row < count; ++row) {
+        const Verbandsspieler spieler = person(table.append());
+        for (int field = 0; const Column& column : columns)
+            table.set_text({row, field++}, spieler.*column.member);
+    }
+    table.save_whole(files::Flush::no);
+}
+
 } // namespace
 
 Teilnehmer sample_teilnehmer(int lfd_nr, const QString& ak)
@@ -79,4 +120,34 @@ void add_largest_tournament(const Arbeitsordner& ordner)
         for (int runde = 1; runde <= (i < 6 ? 9 : 8); ++runde)
             add_sample_round(ordner, ak);
     }
+}
+
+Verbandsspieler sample_verbandsspieler(int nummer)
+{
+    static const QStringList vornamen{"Anna", "Jörg",  "Cleo", "René",  "Emil", "Frida",
+                                      "Gero", "Hanna", "Ingo", "Klara", "Lutz", "Mia",
+                                      "Nils", "Olga",  "Paul", "Rita",  "Sören"};
+    static const QStringList vereinsarten{"TTC ", "SV ", "Turnverein "};
+    const auto spread = [nummer](qint64 step, int range) { return static_cast<int>(nummer * step % range); };
+    const int verein = spread(7919, 9000);
+    return {.nachname = invented_word(spread(2731, 4096)),
+            .vorname = vornamen[nummer % vornamen.size()],
+            .verein = vereinsarten[verein / 3000] + invented_word(verein % 3000),
+            .bezirk = invented_word(verein % 120 * 33),
+            .sex = nummer % 3 == 0 ? "w" : "m",
+            .geb_jahr = QString::number(1940 + spread(31, 79)),
+            .ttr = QString::number(700 + spread(613, 1709)),
+            .internalnr = QString("NU%1").arg(1000000 + nummer)};
+}
+
+void write_rating_list(const Arbeitsordner& ordner, const std::vector<Verbandsspieler>& spieler,
+                       const QString& missing_field)
+{
+    write_rating_rows(
+        ordner, static_cast<int>(spieler.size()), [&](int row) { return spieler[row]; }, missing_field);
+}
+
+void write_sample_rating_list(const Arbeitsordner& ordner, int count)
+{
+    write_rating_rows(ordner, count, sample_verbandsspieler, {});
 }
