@@ -2,6 +2,7 @@
 
 #include "data_store/desk.h"
 #include "platform_adapters/ui/widgets.h"
+#include "swiss_rounds/ui/round_creation_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -121,7 +122,15 @@ QLayout* StartMenu::make_footer()
 
 void StartMenu::open_participants() {}
 
-void StartMenu::open_round_creation() {}
+void StartMenu::open_round_creation()
+{
+    const QPoint own_place = pos();
+    RoundCreationWindow window(desk_, this);
+    // The menu stays hidden beneath the window wherever that goes.
+    connect(&window, &RoundCreationWindow::moved, this, qOverload<const QPoint&>(&QWidget::move));
+    window.exec();
+    move(own_place);
+}
 
 void StartMenu::open_main_window(const QString&) {}
 

@@ -1,0 +1,82 @@
+#include "swiss_rounds/ui/round_creation_window.h"
+
+#include "data_store/desk.h"
+#include "data_store/ordnung.h"
+#include "platform_adapters/ui/widgets.h"
+#include "swiss_rounds/ui/task_page.h"
+
+#include <QStackedWidget>
+
+namespace {
+
+/// Just covers the start menu.
+constexpr QSize window_size(795, 574);
+
+Button* make_menu_button(const QString& name, const QString& caption, const QString& picture,
+                         const QString& tooltip = {})
+{
+    auto* button = new Button(name, caption, {.tooltip = tooltip, .picture = picture, .role = Role::primary});
+    button->setIconSize({32, 32});
+    button->setMinimumSize(340, 68);
+    return button;
+}
+
+} // namespace
+
+RoundCreationWindow::RoundCreationWindow(Desk& desk, QWidget* parent)
+    : Window("tab_erstellen", {}, Frame::without_close_box, parent), pages_(new QStackedWidget),
+      create_button_(make_menu_button("Cmd_Gr_erstellen", "Spielfolge Ablauf &erstellen", "runden")),
+      print_button_(make_menu_button("Cmd_Ausdrucke", "&Ausdrucke von den Runden", "drucker")),
+      excel_button_(make_menu_button("Cmd_Excel", "           Excel      ", "exce1l",
+                                     "Übernahme der Gruppen nach Excel"))
+{
+    i_tt_alle(desk.ordner);
+
+    setLayout(column({pages_}));
+    pages_->addWidget(make_menu_page());
+
+    setFixedSize(window_size);
+    fit_to_screen(window_size);
+    create_button_->setFocus();
+    connect(this, &Window::activated, this, [&desk] { desk.BCode_Orv = false; });
+}
+
+void RoundCreationWindow::moveEvent(QMoveEvent* event)
+{
+    Window::moveEvent(event);
+    emit moved(pos());
+}
+
+QWidget* RoundCreationWindow::make_menu_page()
+{
+    auto* end = make_menu_button("Cmd_Beenden", "&Beenden u. Zurück", "exit");
+    on_click(end, this, &QDialog::accept);
+    press_on_escape(end);
+
+    auto* title = make_label("Lbl_Ablauf", "Ablauf erstellen    -->    Ausdrucken.", Role::title);
+    auto* hint = make_label(
+        "Lbl_Zuordnung", "( Die Zuordnung der Spieler erfolgte schon durch die Eingabe der Altersklasse )");
+    title->setAlignment(Qt::AlignCenter);
+    hint->setAlignment(Qt::AlignCenter);
+    auto* buttons = column({create_button_, print_button_, excel_button_, end});
+    buttons->setSpacing(spacing::margin);
+
+    auto* page = named<QWidget>("Page5");
+    set_content(page, column({make_panel("Cont_Titel", column({title, hint})), Stretch(),
+                              row({Stretch(), buttons, Stretch()}), Stretch()}));
+    return page;
+}
+
+void RoundCreationWindow::add_page(Button* opener, TaskPage* page)
+{
+    pages_->addWidget(page);
+    on_click(opener, this, [this, page] {
+        page->enter();
+        pages_->setCurrentWidget(page);
+        page->setFocus();
+    });
+    connect(page, &TaskPage::left, this, [this, opener] {
+        pages_->setCurrentIndex(0);
+        opener->setFocus();
+    });
+}
