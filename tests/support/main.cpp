@@ -4,10 +4,18 @@
 
 #include <gmock/gmock.h>
 
+#include <iostream>
+
 // Fontconfig keeps its caches until the process ends.
 extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
 {
     return "leak:libfontconfig";
+}
+
+static void print_unless_about_the_missing_screen(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (!text.startsWith("This plugin does not support") && !text.contains("XDG_RUNTIME_DIR"))
+        std::cerr << text.toStdString() << '\n';
 }
 
 int main(int argc, char* argv[])
@@ -17,7 +25,7 @@ int main(int argc, char* argv[])
         return RUN_ALL_TESTS();
 
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TESTS_FOLDER "/support/screen.json");
-    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    qInstallMessageHandler(print_unless_about_the_missing_screen);
     QApplication application(argc, argv);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     apply_look(application);

@@ -1,0 +1,97 @@
+#include "tests/support/desk_test.h"
+
+#include <QJsonArray>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class AnzeigeTest : public DeskTest {
+protected:
+    AnzeigeTest()
+    {
+        add_sample_class(ordner, "Se'in/Sen", 5);
+        add_sample_class(ordner, "A_rund", 2);
+        add_sample_class(ordner, "A", 2);
+        add_sample_round(ordner, "Se'in/Sen");
+        add_sample_round(ordner, "A_rund");
+    }
+
+    QStringList copies() const { return files::names_in(desk.anzeige.anzeigeordner()); }
+
+    void hand_over(const QString& name)
+    {
+        desk.Ext_xy_Speichern.dx_gruppe = name;
+        desk.Ext_xy_Speichern.ch_speichern();
+    }
+};
+
+TEST_F(AnzeigeTest, TheStartRenewsEveryCopyForAnOutsideReader)
+{
+    auto teilnehmer = ordner.ch_Teiln();
+    teilnehmer[0].deleted = true;
+    teilnehmer[1].fehlt = true;
+    teilnehmer.save();
+    auto runde = ordner.runde("Se'in/Sen", 1);
+    runde[0].saetze = 31;
+    runde[0].satz[0] = Satz{9, 11};
+    runde.save();
+    ordner.remove("A_rund_ru01.dbf");
+
+    desk.anzeige.alles_auffrischen();
+
+    EXPECT_THAT(failed_copies, IsEmpty());
+    EXPECT_THAT(copies(),
+                testing::UnorderedElementsAre("Ext_ch_Teiln.dbf", "Ext_ch_Ak_Ausw.dbf", "Ext_Pfad__z__ch.dbf",
+                                              "Ext_Se'in_Sen_ru01.dbf", "Ext_CH_Se'in_Sen.dbf",
+                                              "Ext_CH_A_rund.dbf", "Ext_CH_A.dbf"));
+    EXPECT_EQ(read_with_dbfread(display_copy("Ext_ch_Teiln.dbf"))["deleted"].toArray().size(), 1);
+    EXPECT_TRUE(
+        read_with_dbfread(display_copy("Ext_ch_Ak_Ausw.dbf"))["fields"].toArray().contains("MAX_GEÄ N 2"));
+
+    const QJsonObject auszug = read_with_dbfread(display_copy("Ext_CH_Se'in_Sen.dbf"));
+    EXPECT_EQ(auszug["records"].toArray().size() + auszug["deleted"].toArray().size(), 4);
+    EXPECT_EQ(auszug["records"][0]["FEHLT"], true);
+    EXPECT_EQ(auszug["records"][3]["FREILOS"], "01");
+
+    const QJsonObject spiele = read_with_dbfread(display_copy("Ext_Se'in_Sen_ru01.dbf"));
+    EXPECT_EQ(spiele["records"][0]["SÄTZE"], 31);
+    EXPECT_EQ(spiele["records"][0]["SATZ_1"], " 911");
+    EXPECT_EQ(spiele["records"][0]["NAME_A"], "Öztal Jörg");
+
+    desk.anzeige.leeren();
+    EXPECT_THAT(copies(), ElementsAre("Ext_Pfad__z__ch.dbf"));
+}
+
+TEST_F(AnzeigeTest, TheCopierTakesTheClassBeforeTheLastRoundPart)
+{
+    desk.Ext_xy_Speichern.ch_speichern();
+    EXPECT_THAT(copies(), IsEmpty());
+
+    hand_over("A_rund_ru01.dbf");
+
+    EXPECT_THAT(copies(), ElementsAre("Ext_A_rund_ru01.dbf", "Ext_CH_A_rund.dbf"));
+    EXPECT_EQ(TableOf<Teilnehmer>(xbase::Table::read(display_copy("Ext_CH_A_rund.dbf")))[0].ak, "A_rund");
+    EXPECT_TRUE(ordner.contains("mSave.dbf"));
+    EXPECT_TRUE(desk.Ext_xy_Speichern.dx_gruppe.isEmpty());
+}
+
+TEST_F(AnzeigeTest, TheCopierTriesThreeTimesAndThenNamesWhatFailed)
+{
+    {
+        const FailingWrite once(2);
+        hand_over("A_rund_ru01.dbf");
+        EXPECT_THAT(failed_copies, IsEmpty());
+    }
+    const FailingWrite always("Ext_");
+    hand_over("A_rund_ru01.dbf");
+    desk.Ext_xy_Speichern.dx_gruppe = "ch_Ak_ausw";
+    desk.Ext_xy_Speichern.ch_ausw_speichern();
+    desk.anzeige.klassen_kopieren();
+
+    EXPECT_EQ(always.failures(), 3 + 3 + 3 + 2);
+    EXPECT_THAT(failed_copies, ElementsAre("A_rund_ru01.dbf", "Ext_CH_A_rund.dbf", "ch_Ak_ausw"));
+}
+
+} // namespace

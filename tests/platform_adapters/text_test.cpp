@@ -1,0 +1,55 @@
+#include "platform_adapters/code_page.h"
+#include "platform_adapters/collation.h"
+#include "platform_adapters/ui/text_field.h"
+#include "tests/support/window_test.h"
+
+#include <QClipboard>
+
+using testing::ElementsAre;
+
+namespace {
+
+TEST(CodePage, EveryByteComesBackAndCapitalsStayInThePage)
+{
+    QByteArray all(256, '\0');
+    std::iota(all.begin(), all.end(), '\0');
+    EXPECT_EQ(cp1252::encode(cp1252::decode(all)), all);
+    EXPECT_EQ(cp1252::decode("\x80\x8A\xE4\xDF"), "€Šäß");
+    EXPECT_EQ(cp1252::upper("weiß, mü, é, µ"), "WEIß, MÜ, É, µ");
+}
+
+TEST(Collation, FollowsTheGermanOrder)
+{
+    const QStringList in_order{"",       " 987",   "-ohne-", "1200",     "9",       "Abel",
+                               "Ärger",  "Arndt",  "Herren", "Herren A", "HerrenA", "Muller",
+                               "Müller", "müller", "Mutz",   "Weiß",     "Weist",   "zu"};
+    for (qsizetype i = 1; i < in_order.size(); ++i)
+        EXPECT_LT(german_key(in_order[i - 1]), german_key(in_order[i])) << in_order[i].toStdString();
+    EXPECT_EQ(german_key(u"Damen  "), german_key(u"Damen"));
+    EXPECT_LT(german_key(u"TV") + german_key(u"Zorn"), german_key(u"TV A") + german_key(u"Abel"));
+}
+
+TEST(Collation, EqualKeysKeepTheirOrderInBothDirections)
+{
+    const std::vector<int> keys{1, 2, 1, 2};
+    EXPECT_THAT(order_by(keys, std::identity()), ElementsAre(0, 2, 1, 3));
+    EXPECT_THAT(order_by(keys, std::identity(), Direction::descending), ElementsAre(1, 3, 0, 2));
+}
+
+using TextFieldTest = WindowTest;
+
+TEST_F(TextFieldTest, TakesOnlyWhatATableCanStore)
+{
+    TextField field("in_name", 10, Capitals::first);
+    show_window(field);
+    type("öć");
+    QApplication::clipboard()->setText("z\nu\u0308 漢 und viel mehr");
+    field.paste();
+    EXPECT_THAT(field.text().toStdString(), testing::StartsWith("Öz ü  u"));
+    EXPECT_LE(field.text().size(), 10);
+
+    field.show_stored("von Ahorn");
+    EXPECT_EQ(field.text(), "von Ahorn");
+}
+
+} // namespace
