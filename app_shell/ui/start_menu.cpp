@@ -1,5 +1,6 @@
 #include "app_shell/ui/start_menu.h"
 
+#include "clicktt_exchange/ui/clicktt_window.h"
 #include "data_store/desk.h"
 #include "platform_adapters/ui/widgets.h"
 #include "swiss_rounds/ui/round_creation_window.h"
@@ -134,7 +135,10 @@ void StartMenu::open_round_creation()
 
 void StartMenu::open_main_window(const QString&) {}
 
-void StartMenu::open_clicktt() {}
+void StartMenu::open_clicktt()
+{
+    ClickttWindow(desk_, this).exec();
+}
 
 void StartMenu::open_backup() {}
 
