@@ -27,8 +27,11 @@ TwoListBox::TwoListBox(const QString& name, const Options& options)
     auto* remove_all = make_mover("cmdRemoveall", "<<");
     auto* offered_heading = make_label("Lbl_Auswahl", options.offered_heading, Role::heading);
     auto* chosen_heading = make_label("Lbl_Gewählt", options.chosen_heading, Role::heading);
+    auto* legend = make_label("Lbl_Spalten", options.offered_legend, Role::hint);
     offered_heading->setToolTip(options.offered_heading_tooltip);
-    setLayout(row({{column({offered_heading, offered_list_}), 1},
+    legend->setToolTip(options.offered_legend_tooltip);
+    setFocusProxy(offered_list_);
+    setLayout(row({{column({row({offered_heading, Stretch(), legend}), offered_list_}), 1},
                    column({Stretch(), add, add_all, remove, remove_all, Stretch()}),
                    {column({chosen_heading, chosen_list_}), 1}}));
     set_tab_order({offered_list_, add, add_all, remove, remove_all, chosen_list_});
@@ -53,6 +56,7 @@ TwoListBox::TwoListBox(const QString& name, const Options& options)
 void TwoListBox::enable_handles()
 {
     chosen_list_->show_row_headings();
+    chosen_list_->setToolTip("Reihenfolge ändern durch Verschieben der grauen Klötze.");
     chosen_list_->installEventFilter(this);
 
     QHeaderView* handles = chosen_list_->verticalHeader();

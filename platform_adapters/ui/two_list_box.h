@@ -16,6 +16,8 @@ public:
         QString offered_heading = "Auswahl";
         QString chosen_heading = "Gewählt";
         QString offered_heading_tooltip;
+        QString offered_legend; ///< Stands above the last columns of the left list.
+        QString offered_legend_tooltip;
         bool one_row_at_a_time = false; ///< Marks single rows only, and nothing is dragged between the lists.
     };
 
