@@ -44,12 +44,18 @@ std::vector<int> freie_lfd_nr(std::span<const Teilnehmer> teilnehmer)
     return frei;
 }
 
-int lfd_nr_vorschlagen(std::span<const Teilnehmer> teilnehmer, int zuletzt)
+int Nummernvergabe::vorschlagen(std::span<const Teilnehmer> teilnehmer)
 {
     const std::vector<int> frei = freie_lfd_nr(teilnehmer);
     if (frei.empty())
-        return 0;
-    const auto naechste =
-        std::ranges::upper_bound(frei, zuletzt > 0 ? zuletzt : hoechste_vergebene(teilnehmer));
+        return keine_frei;
+    if (in_lfdnr_alt_ == 0 || teilnehmer.empty())
+        in_lfdnr_alt_ = hoechste_vergebene(teilnehmer);
+    const auto naechste = std::ranges::upper_bound(frei, in_lfdnr_alt_);
     return naechste == frei.end() ? frei.front() : *naechste;
+}
+
+void Nummernvergabe::gewaehlt(int nummer)
+{
+    in_lfdnr_alt_ = std::max(in_lfdnr_alt_, nummer - 1);
 }

@@ -14,6 +14,19 @@ inline const QString lfd_nr_max_erreicht = "LfdNr 999 = Max  ist erreicht !";
 /// The start numbers that no record carries, ascending. A record marked for deletion still holds its number.
 std::vector<int> freie_lfd_nr(std::span<const Teilnehmer> teilnehmer);
 
-/// The number to propose for a new participant: the next free one above `zuletzt`, the number stored last, or
-/// above the highest in use when that is 0. Past 999 it is the lowest free one, and 0 when none is free.
-int lfd_nr_vorschlagen(std::span<const Teilnehmer> teilnehmer, int zuletzt);
+/// Proposes the start numbers of new participants: upward from the highest in use, then from the one stored
+/// last, and from the lowest free one again once the top is passed.
+class Nummernvergabe {
+public:
+    static constexpr int keine_frei = -1;
+
+    int vorschlagen(std::span<const Teilnehmer> teilnehmer);
+
+    /// A number chosen by hand is proposed again, unless it lies behind the count.
+    void gewaehlt(int nummer);
+
+    void gespeichert(int nummer) { in_lfdnr_alt_ = nummer; }
+
+private:
+    int in_lfdnr_alt_ = 0; ///< Where the count stands; 0 until the first proposal.
+};

@@ -2,6 +2,7 @@
 
 #include "clicktt_exchange/ui/clicktt_window.h"
 #include "data_store/desk.h"
+#include "participants/ui/participant_window.h"
 #include "platform_adapters/ui/widgets.h"
 #include "swiss_rounds/ui/round_creation_window.h"
 
@@ -121,7 +122,10 @@ QLayout* StartMenu::make_footer()
     return row({show_path, path, Stretch(), make_label("Lbl_Version", "Kwo  Version", Role::hint)});
 }
 
-void StartMenu::open_participants() {}
+void StartMenu::open_participants()
+{
+    ParticipantWindow::run(desk_, this);
+}
 
 void StartMenu::open_round_creation()
 {

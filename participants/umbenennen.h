@@ -1,0 +1,18 @@
+#pragma once
+
+#include "data_store/arbeitsordner.h"
+
+/// A class code in use, with all its records: absent ones and those marked for deletion too.
+struct Klassenbestand {
+    QString ak;
+    int anz = 0;
+
+    bool operator==(const Klassenbestand&) const = default;
+};
+
+/// In the order of the codes.
+std::vector<Klassenbestand> klassenbestand(std::span<const Teilnehmer> teilnehmer);
+
+/// Moves the participants of a class into another, a new one, or none when `neu` is empty. Both classes start
+/// again before round 1; round tables and the participants' results stay. Can be repeated after a failure.
+void klasse_umbenennen(const Arbeitsordner& ordner, const QString& alt, const QString& neu);
