@@ -1,0 +1,162 @@
+#include "app_shell/sicherung.h"
+
+#include "data_store/arbeitsordner.h"
+#include "platform_adapters/failure.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+const QString tournament_memo = "tournament.fpt";
+
+QStringList runden_dateien(const Arbeitsordner& ordner)
+{
+    QStringList namen;
+    for (const Altersklasse& klasse : ordner.ch_Ak_ausw()) {
+        for (int runde = 1; runde <= klasse.akt_runde; ++runde)
+            namen += Runden_Dateiname(klasse.ak, runde);
+    }
+    return namen;
+}
+
+/// Throws when the program could not work with the table.
+void probelesen(const Arbeitsordner& ordner, const QString& name)
+{
+    if (name == datei::ch_Teiln)
+        ordner.ch_Teiln();
+    else if (name == datei::ch_Ak_ausw)
+        ordner.ch_Ak_ausw();
+    else if (name == datei::tournament)
+        ordner.tournament();
+    else if (name == datei::ttr_tabelle || name == datei::Spieler_ttr || name == datei::Players)
+        ordner.read(name);
+    else
+        ordner.open<Spiel>(name);
+}
+
+/// One direction of the copying.
+class Kopierer {
+public:
+    Kopierer(Arbeitsordner quelle, Arbeitsordner ziel)
+        : quelle_(std::move(quelle)), ziel_(std::move(ziel)), dateien_(files::names_in(quelle_.path()))
+    {}
+
+    QStringList vorhandene(QStringList namen) const
+    {
+        namen.removeIf([this](const QString& name) { return !quelle_.contains(name); });
+        return namen;
+    }
+
+    QStringList fehlende(QStringList namen) const
+    {
+        namen.removeIf([this](const QString& name) { return quelle_.contains(name); });
+        return namen;
+    }
+
+    /// Writes nothing unless all of the tables can be read.
+    void kopieren(const QStringList& tabellen) const
+    {
+        for (const QString& name : tabellen)
+            probelesen(quelle_, name);
+        for (const QString& name : tabellen)
+            tabelle_kopieren(name);
+    }
+
+private:
+    /// The table file comes last, since it refers to its companions.
+    void tabelle_kopieren(const QString& name) const
+    {
+        if (name == datei::tournament && !memo_setzt_ziel_fort())
+            return quelle_.read(name).copy_to(ziel_.path_of(name), files::Flush::to_disk);
+
+        const QString stamm = name.left(name.lastIndexOf(u'.') + 1);
+        for (const QString& begleiter : dateien_) {
+            if (begleiter.startsWith(stamm, Qt::CaseInsensitive) &&
+                !begleiter.sliced(stamm.size()).contains(u'.') &&
+                begleiter.compare(name, Qt::CaseInsensitive) != 0)
+                datei_kopieren(begleiter);
+        }
+        datei_kopieren(name);
+    }
+
+    /// Only then does the table that is about to be replaced still find its memos in the copied memo file.
+    bool memo_setzt_ziel_fort() const
+    {
+        if (!quelle_.contains(tournament_memo) || !ziel_.contains(tournament_memo))
+            return true;
+        constexpr int next_free_block = 4;
+        return files::read(quelle_.path_of(tournament_memo))
+            .mid(next_free_block)
+            .startsWith(files::read(ziel_.path_of(tournament_memo)).mid(next_free_block));
+    }
+
+    /// Most files are those of finished rounds, and a memory stick is slow to write.
+    void datei_kopieren(const QString& name) const
+    {
+        const QByteArray inhalt = files::read(quelle_.path_of(name));
+        const QString ziel = ziel_.path_of(name);
+        bool unveraendert = false;
+        attempt_each(
+            {[&] { unveraendert = QFileInfo(ziel).size() == inhalt.size() && files::read(ziel) == inhalt; }});
+        if (!unveraendert)
+            files::replace(ziel, inhalt);
+    }
+
+    Arbeitsordner quelle_;
+    Arbeitsordner ziel_;
+    QStringList dateien_;
+};
+
+} // namespace
+
+QString sicherungsordner(const Arbeitsordner& ordner, const QString& gewaehlt)
+{
+    return QFileInfo(gewaehlt) == QFileInfo(ordner.path()) ? ordner.path_of("CH__COPY") : gewaehlt;
+}
+
+bool liegt_auf_diskette(const QString& path)
+{
+    return path.contains(QRegularExpression("^[AaBb]:"));
+}
+
+void sichern(const Arbeitsordner& ordner, const QString& sicherungsordner)
+{
+    files::make_folder(sicherungsordner);
+    const Kopierer kopierer(ordner, Arbeitsordner(sicherungsordner));
+    kopierer.kopieren(QStringList{datei::ch_Teiln, datei::ch_Ak_ausw} +
+                      kopierer.vorhandene(runden_dateien(ordner)));
+
+    // One by one and last: a damaged rating list must not keep the results from being saved.
+    for (const QString& name :
+         kopierer.vorhandene({datei::Spieler_ttr, datei::tournament, datei::ttr_tabelle, datei::Players}))
+        kopierer.kopieren({name});
+}
+
+QString FehlendeDateien::text() const
+{
+    QString liste;
+    for (const QString& name : tabellen)
+        liste += name + ",  ";
+    if (!runden.isEmpty())
+        liste += QString(liste.isEmpty() ? "" : "\n") + "In Liste aufgeführt, jedoch fehlende Disz-Runde:\n";
+    for (const QString& name : runden)
+        liste += name + ",     ";
+    return liste;
+}
+
+FehlendeDateien zurueckladen(const Arbeitsordner& ordner, const QString& sicherungsordner)
+{
+    const Arbeitsordner sicherung(sicherungsordner);
+    const QStringList tabellen{datei::ch_Teiln, datei::ch_Ak_ausw};
+    QStringList runden;
+    if (sicherung.contains(datei::ch_Ak_ausw))
+        runden = runden_dateien(sicherung);
+    else // Our own class table stays. If it is damaged, the structure check will say so.
+        attempt_each({[&] { runden = runden_dateien(ordner); }});
+
+    const Kopierer kopierer(sicherung, ordner);
+    kopierer.kopieren(kopierer.vorhandene(
+        tabellen + runden + QStringList{datei::Spieler_ttr, datei::ttr_tabelle, datei::tournament}));
+    return {kopierer.fehlende(tabellen), kopierer.fehlende(runden)};
+}
