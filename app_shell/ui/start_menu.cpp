@@ -1,5 +1,7 @@
 #include "app_shell/ui/start_menu.h"
 
+#include "app_shell/ui/backup_window.h"
+#include "app_shell/ui/table_editor.h"
 #include "clicktt_exchange/ui/clicktt_window.h"
 #include "data_store/desk.h"
 #include "participants/ui/participant_window.h"
@@ -144,6 +146,12 @@ void StartMenu::open_clicktt()
     ClickttWindow(desk_, this).exec();
 }
 
-void StartMenu::open_backup() {}
+void StartMenu::open_backup()
+{
+    BackupWindow(desk_, this).exec();
+}
 
-void StartMenu::open_table_editor(const QString&) {}
+void StartMenu::open_table_editor(const QString& tables)
+{
+    TableEditor(desk_.ordner, tables, this).exec();
+}
