@@ -3,7 +3,7 @@
 #include "data_store/desk.h"
 #include "data_store/ordnung.h"
 #include "platform_adapters/ui/widgets.h"
-#include "swiss_rounds/ui/task_page.h"
+#include "swiss_rounds/ui/round_page.h"
 
 #include <QStackedWidget>
 
@@ -34,6 +34,7 @@ RoundCreationWindow::RoundCreationWindow(Desk& desk, QWidget* parent)
 
     setLayout(column({pages_}));
     pages_->addWidget(make_menu_page());
+    add_page(create_button_, new RoundPage(desk));
 
     setFixedSize(window_size);
     fit_to_screen(window_size);
