@@ -2,6 +2,9 @@
 
 #include "platform_adapters/ui/window.h"
 
+#include <functional>
+
+class MatchingPage;
 class QStackedWidget;
 struct Desk;
 
@@ -16,9 +19,18 @@ public:
 
 private:
     QWidget* make_start_page();
+    QWidget* make_tournament_page();
     void enter_upload_page();
+
+    void work_on_empty_page(const std::function<void()>& work);
+    void match_participants();
+    void finish_matching(bool var_alles_ok);
 
     Desk& desk_;
     QStackedWidget* pages_;
+    QWidget* tournament_page_;
     QWidget* upload_page_;
+    MatchingPage* matching_page_;
+    QWidget* empty_page_;
+    QWidget* page1_page2_ = nullptr; ///< The page on which the update began.
 };

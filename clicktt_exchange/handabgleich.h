@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data_store/arbeitsordner.h"
+
+/// What both lists of the matching by hand know of somebody whom the update has left over.
+struct Uebrig : xbase::Record {
+    QString name;
+    QString verein;
+    QString ak;
+    int lfd_nr = 0; ///< Only a participant has one.
+    QString geb_jahr;
+    int x_recno = 0; ///< The record in `Spieler_ttr` or `ch_Teiln`.
+    bool erl = false;
+
+    /// Name, club, class and birth year in columns.
+    QString beschreibung() const;
+
+    bool operator==(const Uebrig&) const = default;
+};
+
+/// A row of the work table `curTTR`.
+struct UebrigePerson : Uebrig {
+    static const xbase::Columns<UebrigePerson>& columns();
+};
+
+/// A row of the work table `curAlle`.
+struct UebrigerTeilnehmer : Uebrig {
+    static const xbase::Columns<UebrigerTeilnehmer>& columns();
+};
+
+/// The persons and participants that the user matches one by one, each ordered by name.
+class Handabgleich {
+public:
+    /// Writes both work tables.
+    explicit Handabgleich(Arbeitsordner ordner);
+
+    /// Those not matched yet.
+    std::vector<Uebrig> personen() const;
+    std::vector<Uebrig> teilnehmer() const;
+
+    /// Gives the participant the person's data, takes both off their lists and re-keys the participant's
+    /// games. If it fails, they have left the lists exactly when the participant was changed.
+    void uebertragen(const Uebrig& person, const Uebrig& teilnehmer);
+
+private:
+    void arbeitstabellen_schreiben() const;
+
+    Arbeitsordner ordner_;
+    std::vector<UebrigePerson> curTTR_;
+    std::vector<UebrigerTeilnehmer> curAlle_;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data_store/clicktt_tabellen.h"
+#include "data_store/teilnehmer.h"
+
+struct Desk;
+
+/// Deletes all participants, classes and round tables, and their copies for the results display.
+/// The tables of the last download stay.
+void alles_loeschen(const Desk& desk);
+
+struct NeuesTurnier {
+    int ohne_ttr = 0;
+    bool alle_nummeriert = true;
+};
+
+/// Replaces the tournament with one of the singles entries in `Spieler_ttr`.
+NeuesTurnier turnier_aus_download(const Desk& desk);
+
+/// Gives the participant the person's name, club, birth year, rating, class and click-TT keys.
+void person_uebernehmen(Teilnehmer& teilnehmer, const Person& person);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "clicktt_exchange/handabgleich.h"
+#include "platform_adapters/ui/list_view.h"
+
+#include <optional>
+
+class QLineEdit;
+
+/// One side of the matching page: a list, and the field that describes the row chosen from it.
+class MatchingSide : public QWidget {
+    Q_OBJECT
+
+public:
+    using Cells = QStringList (*)(const Uebrig&);
+
+    MatchingSide(QWidget* heading, ListView* list, QLineEdit* field, Cells cells);
+
+    /// Begins again at the first row, with nothing chosen.
+    void show_rows(std::vector<Uebrig> rows);
+
+    /// Marks the last row of this name as the likely counterpart, unless a row is chosen already.
+    void suggest(const QString& name);
+
+    const std::optional<Uebrig>& choice() const { return choice_; }
+
+signals:
+    void chosen(const QString& name);
+
+    /// Enter was pressed on the row that is chosen already.
+    void confirmed();
+
+private:
+    void choose(int row);
+    void enter_pressed();
+
+    ListView* list_;
+    QLineEdit* field_;
+    Cells cells_;
+    std::vector<Uebrig> rows_;
+    std::optional<Uebrig> choice_;
+};
