@@ -1,6 +1,7 @@
 #include "app_shell/ui/start_menu.h"
 
 #include "app_shell/ui/backup_window.h"
+#include "app_shell/ui/further_functions.h"
 #include "app_shell/ui/table_editor.h"
 #include "clicktt_exchange/ui/clicktt_window.h"
 #include "data_store/desk.h"
@@ -97,8 +98,8 @@ QLayout* StartMenu::make_buttons()
 
     on_click(participants, this, &StartMenu::open_participants);
     on_click(rounds, this, &StartMenu::open_round_creation);
-    on_click(results, this, [this] { open_main_window("OHNE BAR-CODE"); });
-    on_click(scanner, this, [this] { open_main_window("BAR-CODE"); });
+    on_click(results, this, [this] { open_main_window(MainWindow::Mode::keyboard); });
+    on_click(scanner, this, [this] { open_main_window(MainWindow::Mode::scanner); });
     on_click(clicktt, this, &StartMenu::open_clicktt);
     on_click(backup, this, &StartMenu::open_backup);
     on_click(end, this, &QDialog::accept);
@@ -139,7 +140,32 @@ void StartMenu::open_round_creation()
     move(own_place);
 }
 
-void StartMenu::open_main_window(const QString&) {}
+void StartMenu::open_main_window(MainWindow::Mode mode)
+{
+    menu_place_ = pos();
+    main_window_ = new MainWindow(desk_, mode, further_functions(desk_));
+    connect(main_window_, &MainWindow::ended, this, &StartMenu::close_main_window);
+    pages_->setCurrentIndex(pages_->addWidget(main_window_));
+    setMaximumSize(MainWindow::wanted_size);
+    fit_to_screen(MainWindow::wanted_size);
+    setFixedSize(size());
+    main_window_->open();
+}
+
+void StartMenu::close_main_window()
+{
+    desk_.BCode_Orv = false;
+    pages_->removeWidget(main_window_);
+    std::exchange(main_window_, nullptr)->deleteLater();
+    setFixedSize(menu_size);
+    move(menu_place_);
+}
+
+void StartMenu::close_box_pressed()
+{
+    if (!main_window_ || main_window_->leave_page())
+        reject();
+}
 
 void StartMenu::open_clicktt()
 {

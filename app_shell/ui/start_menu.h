@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform_adapters/ui/window.h"
+#include "results_entry/ui/main_window.h"
 
 struct Desk;
 class QStackedLayout;
@@ -12,6 +13,9 @@ class StartMenu : public Window {
 public:
     explicit StartMenu(Desk& desk);
 
+protected:
+    void close_box_pressed() override;
+
 private:
     QLayout* make_header();
     QLayout* make_pictures();
@@ -20,7 +24,8 @@ private:
 
     void open_participants();
     void open_round_creation();
-    void open_main_window(const QString& mode);
+    void open_main_window(MainWindow::Mode mode);
+    void close_main_window();
     void open_clicktt();
     void open_backup();
     void open_table_editor(const QString& tables);
@@ -28,4 +33,6 @@ private:
     Desk& desk_;
     QStackedLayout* pages_; ///< The menu, and above it the main window while that is open.
     QWidget* menu_;
+    MainWindow* main_window_ = nullptr;
+    QPoint menu_place_; ///< Where the window stood before it grew for the main window.
 };

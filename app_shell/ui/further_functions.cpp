@@ -1,0 +1,7 @@
+#include "app_shell/ui/further_functions.h"
+
+FurtherFunctions further_functions(Desk&)
+{
+    FurtherFunctions functions;
+    return functions;
+}

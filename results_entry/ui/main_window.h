@@ -1,0 +1,62 @@
+#pragma once
+
+#include "results_entry/klassenliste.h"
+#include "results_entry/ui/further_page.h"
+
+#include <QWidget>
+
+struct Desk;
+class Button;
+class QStackedWidget;
+class ResultsPage;
+class StandingsPage;
+
+/// `ch_haupt`, where the desk works while the tournament runs. It is shown inside another window.
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Mode { keyboard, scanner };
+
+    static constexpr QSize wanted_size{1200, 700};
+
+    MainWindow(Desk& desk, Mode mode, FurtherFunctions functions);
+
+    /// Reads the classes and places the focus, once the window can be seen.
+    void open();
+
+    /// Stores what is typed or asks about it. False when the page in front must stay there.
+    [[nodiscard]] bool leave_page();
+
+signals:
+    /// The end button was pressed, and nothing is unsaved.
+    void ended();
+
+private:
+    QWidget* make_menu_bar();
+    QWidget* make_other_functions();
+    void connect_further_page(Button* button, FurtherPage* page, bool needs_a_class);
+
+    void x_init();
+    void bring_to_front(QWidget* page);
+    void show_results();
+    void show_standings();
+    void show_other_functions();
+    void show_further_page(FurtherPage* page, bool needs_a_class);
+
+    Desk& desk_;
+    const Mode mode_;
+    const FurtherFunctions functions_;
+    Klassenliste aTT_ausw_;
+
+    QStackedWidget* pages_;
+    ResultsPage* results_;
+    StandingsPage* standings_;
+    QWidget* other_functions_ = nullptr;
+
+    QWidget* menu_bar_ = nullptr;
+    Button* results_button_;
+    Button* standings_button_;
+    Button* other_functions_button_;
+    QWidget* certificate_buttons_;
+};

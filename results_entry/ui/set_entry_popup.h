@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform_adapters/ui/type_ahead.h"
+#include "platform_adapters/ui/window.h"
+#include "results_entry/uebertragung.h"
+
+class QCheckBox;
+class QLabel;
+class TextField;
+class WinnerSwitch;
+
+/// `10er_sätze_inp`: takes the result of one game set by set, typed or clicked.
+class SetEntryPopup : public WithTypeAhead<Window> {
+    Q_OBJECT
+
+public:
+    /// Stores the game with its new result. When it throws, the pop-up stays open with the entry.
+    using Store = std::function<void(const Spiel&)>;
+
+    SetEntryPopup(Spiel spiel, Zaehlweise zaehlweise, Store store, QWidget* parent);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* make_upper_part();
+    QWidget* make_lower_part();
+    QWidget* make_number_block();
+    QLayout* make_buttons();
+    QWidget* make_minus_hint();
+
+    QString entry_text() const;
+    void show_entry(const QString& text);
+    void show_swapped(bool swapped);
+    void show_points();
+    void swap_sets(bool to_a);
+    void detect_winner();
+    void announce(std::optional<Stand> stand);
+
+    void transfer();
+    void transfer_nothing();
+    void show_error(const Eingabefehler& fehler);
+    void show_limit(ClickBallGrenze grenze);
+    void cancel_when_left(Qt::ApplicationState state);
+
+    const Spiel spiel_;
+    const Zaehlweise zaehlweise_;
+    Store store_;
+    WinnerSwitch* winner_;
+    QCheckBox* swap_sets_;
+    TextField* entry_;
+    QLabel* points_;
+    QString before_scan_; ///< The entry text as it was before a scanner typed into it.
+    bool swapped_ = false;
+};
