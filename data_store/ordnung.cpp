@@ -73,15 +73,19 @@ std::vector<Teilnehmer> geordnet(std::span<const Teilnehmer> teilnehmer, Ordnung
     return picked(teilnehmer, reihenfolge(teilnehmer, ordnung));
 }
 
-void i_tt_alle(const Arbeitsordner& ordner)
+void index_schreiben(const QString& path, std::span<const Teilnehmer> teilnehmer)
 {
-    const auto teilnehmer = ordner.ch_Teiln();
     QByteArray index;
     for (const auto& [tag, ordnung] : tags) {
         index += tag;
         for (const int position : reihenfolge(teilnehmer, ordnung))
-            index += ' ' + QByteArray::number(teilnehmer[position].recno);
+            index += ' ' + QByteArray::number(position + 1);
         index += '\n';
     }
-    files::replace(ordner.path_of(datei::ch_Teiln_index), index, files::Flush::no);
+    files::replace(path, index, files::Flush::no);
+}
+
+void i_tt_alle(const Arbeitsordner& ordner)
+{
+    index_schreiben(ordner.path_of(datei::ch_Teiln_index), ordner.ch_Teiln());
 }

@@ -25,5 +25,9 @@ std::vector<int> reihenfolge(std::span<const Teilnehmer> teilnehmer, Ordnung ord
 
 std::vector<Teilnehmer> geordnet(std::span<const Teilnehmer> teilnehmer, Ordnung ordnung);
 
-/// Writes the index file `ch_Teiln.cdx`: a line for each tag, with the record numbers in its order.
+/// Writes the index file of a table of these records: a line for each tag, with the record numbers in its
+/// order.
+void index_schreiben(const QString& path, std::span<const Teilnehmer> teilnehmer);
+
+/// Renews `ch_Teiln.cdx`.
 void i_tt_alle(const Arbeitsordner& ordner);

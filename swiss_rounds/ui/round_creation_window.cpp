@@ -3,6 +3,7 @@
 #include "data_store/desk.h"
 #include "data_store/ordnung.h"
 #include "platform_adapters/ui/widgets.h"
+#include "swiss_rounds/ui/print_page.h"
 #include "swiss_rounds/ui/round_page.h"
 
 #include <QStackedWidget>
@@ -35,6 +36,7 @@ RoundCreationWindow::RoundCreationWindow(Desk& desk, QWidget* parent)
     setLayout(column({pages_}));
     pages_->addWidget(make_menu_page());
     add_page(create_button_, new RoundPage(desk));
+    add_page(print_button_, new PrintPage(desk.ordner));
 
     setFixedSize(window_size);
     fit_to_screen(window_size);

@@ -17,7 +17,7 @@ void put_out(QWidget* parent, const Document& document, const Output& output)
         return true;
     };
 
-    if (cancelled_at(PrinterDialog::before_preview, parent))
+    if (document.pages.empty() || cancelled_at(PrinterDialog::before_preview, parent))
         return;
     if (output.preview)
         PreviewWindow(*output.preview, document, print, parent).exec();

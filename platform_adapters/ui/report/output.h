@@ -15,7 +15,7 @@ struct Output {
 };
 
 /// Previews or prints the document and returns when that is over. A failure to print is shown in the
-/// preview, which stays open; without a preview it is thrown.
+/// preview, which stays open; without a preview it is thrown. A document without pages is passed over.
 void put_out(QWidget* parent, const Document& document, const Output& output = {});
 
 } // namespace report
