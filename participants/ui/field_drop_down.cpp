@@ -117,10 +117,12 @@ void FieldDropDown::keyPressEvent(QKeyEvent* event)
         QComboBox::keyPressEvent(event);
 }
 
-/// The focus has just widened the box, so the click no longer lies on the arrow.
-void FieldDropDown::mousePressEvent(QMouseEvent*)
+/// The focus has just widened the box, so the event's position within it is out of date.
+void FieldDropDown::mousePressEvent(QMouseEvent* event)
 {
-    showPopup();
+    QMouseEvent moved(event->type(), mapFromGlobal(event->globalPosition()), event->globalPosition(),
+                      event->button(), event->buttons(), event->modifiers());
+    QComboBox::mousePressEvent(&moved);
 }
 
 int FieldDropDown::position_of(const QString& text) const

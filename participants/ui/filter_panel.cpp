@@ -42,9 +42,11 @@ FilterPanel::FilterPanel()
     for (QWidget* control : std::initializer_list<QWidget*>{fields_, values_, toggle_})
         control->setFocusPolicy(Qt::ClickFocus);
 
+    auto* switch_row = row({toggle_, {line_, 1}, lamp_});
+    switch_row->setSpacing(0);
     QLabel* heading = make_label("Lbl_Filter", "&FILTER", Role::heading);
     heading->setBuddy(fields_);
-    setLayout(column({row({heading, {count_, 1}, lamp_}), line_, fields_, values_, toggle_}));
+    setLayout(column({row({{heading, 1}, count_}), fields_, values_, switch_row}));
     layout()->setContentsMargins(QMargins() + spacing::gap);
     layout()->setSpacing(spacing::gap / 2);
 

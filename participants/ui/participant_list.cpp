@@ -86,10 +86,11 @@ QWidget* ParticipantList::make_export_panel()
 {
     auto* button = new Button("Cmd_nach_Exel", "Daten nach Excel übernehmen.",
                               {.tooltip = "Übernahme der Daten ins Excel für eigene Listen od. Anwendungen",
-                               .wrap_width = 90,
+                               .wrap_width = 120,
                                .role = Role::compact});
     connect(button, &Button::clicked, this, &ParticipantList::export_requested);
     export_panel_ = make_panel("Cont_Excel", row({button, export_lamp_}));
+    export_panel_->layout()->setSpacing(0);
     return export_panel_;
 }
 

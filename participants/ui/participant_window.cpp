@@ -62,9 +62,11 @@ QLayout* ParticipantWindow::make_header()
     auto* merge =
         new Button("Image1", {},
                    {.tooltip = "zum Zusammenlegen von Altersklassen bei zu geringer Teilnehmerzahl.",
-                    .picture = "red2a"});
-    auto* end = new Button("Beenden", "&Zurück zum Startmenü",
-                           {.tooltip = "Zurück zum Startprogramm.", .picture = "exit"});
+                    .picture = "red2a",
+                    .role = Role::compact});
+    auto* end =
+        new Button("Beenden", "&Zurück zum Startmenü",
+                   {.tooltip = "Zurück zum Startprogramm.", .picture = "exit", .role = Role::compact});
     on_click(pick, this, &ParticipantWindow::pick_from_rating_list);
     on_click(merge, this, &ParticipantWindow::merge_classes);
     on_click(end, this, &ParticipantWindow::leave);
