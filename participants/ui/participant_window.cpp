@@ -4,6 +4,7 @@
 #include "participants/eingabe.h"
 #include "participants/klassen_pflege.h"
 #include "participants/lfd_nr.h"
+#include "participants/teilnehmer_druck.h"
 #include "participants/ui/class_merge_window.h"
 #include "participants/ui/entry_mask.h"
 #include "participants/ui/participant_list.h"
@@ -252,10 +253,15 @@ void ParticipantWindow::leave()
     accept();
 }
 
-void ParticipantWindow::teiln_ausdrucke(Ordnung)
+void ParticipantWindow::teiln_ausdrucke(Ordnung ordnung)
 {
     if (mask_->in_new_mode())
         griddat_in_input();
+    const std::vector<Teilnehmer> anwesende = druckkopie_schreiben(desk_.ordner);
+    if (anwesende.empty())
+        message::show(this, {.text = "Es wurden noch keine Altersklassen zugeordnet !"});
+    else
+        report::put_out(this, teilnehmerliste_druck(anwesende, ordnung), print_group_->output());
 }
 
 void ParticipantWindow::write_excel_list(Ordnung) {}

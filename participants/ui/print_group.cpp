@@ -20,9 +20,9 @@ Button* make_excel_button(const QString& name, const QString& tooltip = "Überna
 } // namespace
 
 PrintGroup::PrintGroup()
-    : printer_choice_(
-          new Button("Check_E1", "E",
-                     {.tooltip = "Drucker  Auswahl einschalten.", .role = Role::compact, .toggle = true}))
+    : toggles_{.printer_dialog = report::make_printer_dialog_toggle(
+                   "Check_E1", {"Drucker  Auswahl einschalten.", "Ausschalten Drucker-Auswahl",
+                                "Einschalten Drucker-Auswahl"})}
 {
     setObjectName("CmdGroupDruck");
     set_role(this, Role::panel);
@@ -31,7 +31,6 @@ PrintGroup::PrintGroup()
         new Button("Cmd1_Druck", "AUSDRUCKE  Teilnehmer", {.wrap_width = 100, .role = Role::compact});
     title->setEnabled(false);
     title->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    printer_choice_->setFixedWidth(30);
     Button* by_club =
         make_print_button("Cmd2_Druck", "Verein sortiert",
                           "Die Gruppenzuteilung erfolgt  normalerweise nicht hier bei der Dateneingabe !");
@@ -47,18 +46,12 @@ PrintGroup::PrintGroup()
         make_pair(Ordnung::ttr, make_print_button("Cmd5_Druck", "TTR sortiert"),
                   make_excel_button("Cmd5_Excel")),
         make_pair(Ordnung::unsortiert, make_print_button("Cmd6_Druck", "unsortiert"), unsorted_excel),
-        column({printer_choice_, Stretch()}),
+        column({toggles_.printer_dialog, Stretch()}),
     }));
     layout()->setContentsMargins(QMargins() + spacing::gap);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
-    connect(printer_choice_, &Button::toggled, this, &PrintGroup::show_printer_choice);
     on_service_gesture(unsorted_excel, [this] { emit certificate_names_requested(); });
-}
-
-bool PrintGroup::with_printer_dialog() const
-{
-    return printer_choice_->isChecked();
 }
 
 QLayout* PrintGroup::make_pair(Ordnung ordnung, Button* print, Button* excel)
@@ -68,10 +61,4 @@ QLayout* PrintGroup::make_pair(Ordnung ordnung, Button* print, Button* excel)
     auto* pair = column({print, excel});
     pair->setSpacing(spacing::gap / 2);
     return pair;
-}
-
-void PrintGroup::show_printer_choice(bool on)
-{
-    printer_choice_->setText(on ? "A" : "E");
-    printer_choice_->setToolTip(on ? "Ausschalten Drucker-Auswahl" : "Einschalten Drucker-Auswahl");
 }

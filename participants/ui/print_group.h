@@ -1,10 +1,9 @@
 #pragma once
 
 #include "data_store/ordnung.h"
+#include "platform_adapters/ui/report/print_toggles.h"
 
 #include <QFrame>
-
-class Button;
 
 /// The buttons for the participant lists on paper and in Excel, a pair for each order.
 class PrintGroup : public QFrame {
@@ -13,8 +12,7 @@ class PrintGroup : public QFrame {
 public:
     PrintGroup();
 
-    /// Printing from the preview asks for the printer first.
-    bool with_printer_dialog() const;
+    report::Output output() const { return toggles_.output(); }
 
 signals:
     /// The order is one of `verein`, `ak`, `name`, `ttr` and `unsortiert`.
@@ -25,7 +23,6 @@ signals:
 
 private:
     QLayout* make_pair(Ordnung ordnung, Button* print, Button* excel);
-    void show_printer_choice(bool on);
 
-    Button* printer_choice_;
+    report::PrintToggles toggles_;
 };

@@ -1,9 +1,12 @@
 #include "results_entry/ui/standings_page.h"
 
+#include "data_store/arbeitsordner.h"
 #include "platform_adapters/text.h"
 #include "platform_adapters/ui/widgets.h"
+#include "results_entry/platzierung_druck.h"
 #include "results_entry/ui/class_list.h"
 #include "swiss_rounds/bilanz.h"
+#include "swiss_rounds/spielliste_druck.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -51,17 +54,21 @@ StandingsPage::StandingsPage(const Arbeitsordner& ordner, const Klassenliste& kl
       class_list_(new ClassList("List2", "Auswertung der  Disziplin mit DblClick.", klassen)),
       grid_(new ListView("Grid2", grid_columns())), print_choice_(new QButtonGroup(this)),
       print_label_(make_label("Label_Druck", {}, Role::heading)),
-      print_button_(new Button("Drucken", nothing_to_print, {.picture = "drucker", .role = Role::primary}))
+      print_button_(new Button("Drucken", nothing_to_print, {.picture = "drucker", .role = Role::primary})),
+      toggles_{report::make_preview_toggle("Check1"),
+               report::make_printer_dialog_toggle("Check_E1", {"Einschalten Drucker-Einstellungen",
+                                                               "Ausschalten Drucker-Einstellungen.",
+                                                               "Einschalten Drucker-Einstellungen."})}
 {
     setObjectName("Page2");
     print_button_->setEnabled(false);
-    auto* printing =
-        make_panel("CmdGroup1", row({make_print_choice(), Stretch(), print_label_, print_button_}));
+    auto* printing = make_panel("CmdGroup1", row({make_print_choice(), Stretch(), print_label_, print_button_,
+                                                  toggles_.no_preview, toggles_.printer_dialog}));
     set_content(this, column({row({make_label("Label1", "Disziplin:  ", Role::title), heading_, Stretch()}),
                               {row({class_list_->with_legend(), {column({{grid_, 1}, printing}), 1}}), 1}}));
     set_tab_order({class_list_, grid_, print_choice_->button(game_list),
                    print_choice_->button(game_list_with_sets), print_choice_->button(standings),
-                   print_button_});
+                   print_button_, toggles_.no_preview, toggles_.printer_dialog});
     druck_optionen1_4(standings);
 
     on(class_list_, &ListView::focus_gained, this, &StandingsPage::discard);
@@ -148,4 +155,17 @@ void StandingsPage::build()
     print_button_->setEnabled(true);
 }
 
-void StandingsPage::print() {}
+report::Document StandingsPage::chosen_printout() const
+{
+    const int choice = print_choice_->checkedId();
+    if (choice == standings)
+        return platzieru(*tmp_Platz_);
+    const auto layout = choice == game_list ? spiel_o_erg : spiel_u_saetze;
+    return layout(tmp_Platz_->ak, ordner_.spiele(tmp_Platz_->ak, 1, tmp_Platz_->runde));
+}
+
+void StandingsPage::print()
+{
+    if (tmp_Platz_)
+        report::put_out(this, chosen_printout(), toggles_.output());
+}

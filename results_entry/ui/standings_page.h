@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform_adapters/ui/report/print_toggles.h"
 #include "results_entry/klassenliste.h"
 #include "results_entry/platzierung.h"
 
 #include <QWidget>
 
-class Button;
 class ClassList;
 class ListView;
 class QButtonGroup;
@@ -37,6 +37,7 @@ private:
     void druck_optionen1_4(int choice);
     void discard();
     void build();
+    report::Document chosen_printout() const;
     void print();
 
     const Arbeitsordner& ordner_;
@@ -49,4 +50,5 @@ private:
     QButtonGroup* print_choice_;
     QLabel* print_label_;
     Button* print_button_;
+    report::PrintToggles toggles_;
 };

@@ -1,9 +1,11 @@
 #include "platform_adapters/report/list.h"
 #include "platform_adapters/ui/report/output.h"
+#include "platform_adapters/ui/report/print_job.h"
 #include "platform_adapters/ui/widgets.h"
 #include "tests/support/paper_test.h"
 
 #include <QLineEdit>
+#include <QSpinBox>
 
 #include <numeric>
 
@@ -149,6 +151,25 @@ TEST_F(Report, WithoutAPrinterABoxSaysSoAndAFileIsTheWayOut)
     will_print_to_file(drive.filePath("liste.pdf"));
     put_out(&window, across, {.preview = {}, .printer_dialog = PrinterDialog::on_printing});
     EXPECT_THAT(run_tool("pdfinfo", {drive.filePath("liste.pdf")}), HasText("842 x 595"));
+}
+
+TEST_F(Report, AJammedSheetCanBePrintedAlone)
+{
+    will_work_in("QPrintDialog", [](QWidget& dialog) {
+        control<QAbstractButton>(dialog, "printRange").setChecked(true);
+        control<QSpinBox>(dialog, "from").setValue(2);
+        control<QSpinBox>(dialog, "to").setValue(2);
+        dynamic_cast<QDialog&>(dialog).accept();
+    });
+    put_out(&window, numbers(90), {.preview = {}, .printer_dialog = PrinterDialog::on_printing});
+    EXPECT_THAT(pdf_pages(printed().value(0)), ElementsAre(HasText("Seite 2 von 3")));
+}
+
+TEST_F(Report, APrinterThatRefusesTheJobIsAFailure)
+{
+    replace_printer([this] { return drive.filePath("missing/job.pdf"); });
+    EXPECT_THAT(failure_of([&] { put_out(&window, numbers(3), {.preview = {}}); }),
+                HasText("'Zahlen' konnte nicht gedruckt werden"));
 }
 
 } // namespace
