@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr QSize window_size(1040, 660);
+constexpr QSize window_size(1160, 660);
 
 Button* make_start_button(const QString& name, const QString& caption, const QString& picture,
                           const QString& tooltip)

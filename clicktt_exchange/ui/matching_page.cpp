@@ -13,7 +13,7 @@ constexpr int hint_ms = 1000;
 MatchingSide* make_persons_side()
 {
     auto* list = new ListView(
-        "Lst_Spi_TTR", {{"Name"}, {"Verein", 15}, {"AK", 9}, {"geb.Jahr", 4}, {{}, 4, Qt::AlignRight}});
+        "Lst_Spi_TTR", {{"Name"}, {"Verein", 15}, {"AK", 9}, {"geb.Jahr", 4}, {{}, 3, Qt::AlignRight}});
     list->setToolTip("Spieler die von Click-TT importiert wurden und noch keine Zugehörigkeit haben. "
                      "(Links u. Rechts Identische Spieler markieren !)");
     return new MatchingSide(
