@@ -1,6 +1,7 @@
 #include "platform_adapters/ui/look.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -23,6 +24,10 @@ int main(int argc, char* argv[])
     testing::InitGoogleMock(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
+
+    // What the program leaves in the temporary folder, workbooks for example, goes when the tests end.
+    const QTemporaryDir temporary_folder;
+    qputenv("TMPDIR", QFile::encodeName(temporary_folder.path()));
 
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TESTS_FOLDER "/support/screen.json");
     qInstallMessageHandler(print_unless_about_the_missing_screen);
