@@ -4,7 +4,9 @@
 #include "data_store/ordnung.h"
 #include "platform_adapters/ui/widgets.h"
 #include "swiss_rounds/ui/print_page.h"
+#include "swiss_rounds/ui/round_excel_page.h"
 #include "swiss_rounds/ui/round_page.h"
+#include "swiss_rounds/ui/task_page.h"
 
 #include <QStackedWidget>
 
@@ -37,6 +39,7 @@ RoundCreationWindow::RoundCreationWindow(Desk& desk, QWidget* parent)
     pages_->addWidget(make_menu_page());
     add_page(create_button_, new RoundPage(desk));
     add_page(print_button_, new PrintPage(desk.ordner));
+    add_page(excel_button_, new RoundExcelPage(desk.ordner));
 
     setFixedSize(window_size);
     fit_to_screen(window_size);
