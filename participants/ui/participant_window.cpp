@@ -7,6 +7,8 @@
 #include "participants/teilnehmer_druck.h"
 #include "participants/ui/class_merge_window.h"
 #include "participants/ui/entry_mask.h"
+#include "participants/ui/excel_actions.h"
+#include "participants/ui/field_export_window.h"
 #include "participants/ui/participant_list.h"
 #include "participants/ui/print_group.h"
 #include "platform_adapters/text.h"
@@ -86,9 +88,10 @@ void ParticipantWindow::connect_parts()
     on(list_, &ParticipantList::delete_requested, this, &ParticipantWindow::delete_marked);
     on(list_, &ParticipantList::export_requested, this, &ParticipantWindow::export_fields);
     on(print_group_, &PrintGroup::print_requested, this, &ParticipantWindow::teiln_ausdrucke);
-    on(print_group_, &PrintGroup::excel_requested, this, &ParticipantWindow::write_excel_list);
+    on(print_group_, &PrintGroup::excel_requested, this,
+       [this](Ordnung ordnung) { write_excel_list(this, desk_.ordner, ordnung); });
     on(print_group_, &PrintGroup::certificate_names_requested, this,
-       &ParticipantWindow::write_certificate_names);
+       [this] { write_certificate_names(this, desk_); });
 }
 
 /// As tall as the screen allows, for as many rows as possible.
@@ -264,11 +267,10 @@ void ParticipantWindow::teiln_ausdrucke(Ordnung ordnung)
         report::put_out(this, teilnehmerliste_druck(anwesende, ordnung), print_group_->output());
 }
 
-void ParticipantWindow::write_excel_list(Ordnung) {}
-
-void ParticipantWindow::write_certificate_names() {}
-
 void ParticipantWindow::export_fields()
 {
+    FieldExportWindow(desk_.ordner, list_->liste().gezeigte(), this).exec();
+    if (!list_->liste().aktuell())
+        list_->go_to(0);
     return_to_list();
 }

@@ -46,8 +46,6 @@ private:
     void leave();
 
     void teiln_ausdrucke(Ordnung ordnung);
-    void write_excel_list(Ordnung ordnung);
-    void write_certificate_names();
     void export_fields();
 
     const Desk& desk_;
