@@ -4,6 +4,7 @@
 #include "exports/ui/certificate_help.h"
 #include "exports/ui/certificates.h"
 #include "exports/ui/duration_page.h"
+#include "exports/ui/excel_page.h"
 #include "exports/ui/html_page.h"
 
 FurtherFunctions further_functions(Desk& desk)
@@ -11,6 +12,7 @@ FurtherFunctions further_functions(Desk& desk)
     FurtherFunctions functions;
     functions.turnierdauer = new DurationPage(desk.ordner);
     functions.html = new HtmlPage(desk.ordner);
+    functions.excel = new ExcelPage(desk.ordner);
     functions.urkunden = [&desk](QWidget* parent, const std::optional<Platzliste>& tmp_Platz) {
         export_certificate_data(parent, desk, tmp_Platz);
     };

@@ -6,7 +6,6 @@
 #include "swiss_rounds/ui/print_page.h"
 #include "swiss_rounds/ui/round_excel_page.h"
 #include "swiss_rounds/ui/round_page.h"
-#include "swiss_rounds/ui/task_page.h"
 
 #include <QStackedWidget>
 

@@ -48,7 +48,9 @@ void RoundExcelPage::export_games()
     std::vector<KlassenRunde> runden;
     for (const QStringList& cells : classes_->chosen())
         runden.push_back({cells[0], leading_number(cells[1])});
-    if (runden.empty())
-        return message::show(this, {.text = "keine Disziplin ausgewählt !", .title = "ACHTUNG:"});
+    if (runden.empty()) {
+        message::show(this, {.text = "keine Disziplin ausgewählt !", .title = "ACHTUNG:"});
+        return classes_->setFocus();
+    }
     Excel_aktivieren(this, "Spieleliste", excel_spieleliste(ordner_, runden));
 }
