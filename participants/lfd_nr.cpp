@@ -55,7 +55,10 @@ int Nummernvergabe::vorschlagen(std::span<const Teilnehmer> teilnehmer)
     return naechste == frei.end() ? frei.front() : *naechste;
 }
 
-void Nummernvergabe::gewaehlt(int nummer)
+int Nummernvergabe::waehlen(std::span<const Teilnehmer> teilnehmer, int nummer)
 {
+    if (!std::ranges::binary_search(freie_lfd_nr(teilnehmer), nummer))
+        return keine_frei;
     in_lfdnr_alt_ = std::max(in_lfdnr_alt_, nummer - 1);
+    return nummer;
 }

@@ -22,8 +22,8 @@ public:
 
     int vorschlagen(std::span<const Teilnehmer> teilnehmer);
 
-    /// A number chosen by hand is proposed again, unless it lies behind the count.
-    void gewaehlt(int nummer);
+    /// Gives a number chosen by hand if it is free, else `keine_frei`. The count moves up to it.
+    int waehlen(std::span<const Teilnehmer> teilnehmer, int nummer);
 
     void gespeichert(int nummer) { in_lfdnr_alt_ = nummer; }
 

@@ -108,7 +108,6 @@ QWidget* EntryMask::make_number_field()
                                        .home = name_,
                                        .takes_typed_text = true});
     on(free_numbers_, &FieldDropDown::chosen, this, &EntryMask::choose_number);
-    on(free_numbers_, &FieldDropDown::mistyped, this, [this] { show_number(Nummernvergabe::keine_frei); });
     return free_numbers_->with_field("LFDNR1");
 }
 
@@ -219,8 +218,7 @@ QStringList EntryMask::class_codes() const
 
 void EntryMask::choose_number(const QString& entry)
 {
-    nummern_.gewaehlt(entry.toInt());
-    show_number(entry.toInt());
+    show_number(nummern_.waehlen(liste_.alle(), entry.toInt()));
 }
 
 void EntryMask::choose_class(const QString& entry)

@@ -52,6 +52,7 @@ QWidget* FieldDropDown::with_field(const QString& name)
     grid->addWidget(this, 0, 0, 1, 2, Qt::AlignRight);
     grid->setColumnMinimumWidth(1, arrow_width);
     grid->setColumnStretch(0, 1);
+    raise();
     return pair;
 }
 
@@ -125,6 +126,12 @@ void FieldDropDown::mousePressEvent(QMouseEvent* event)
     QComboBox::mousePressEvent(&moved);
 }
 
+/// A turn of the wheel in passing must not change the field.
+void FieldDropDown::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+}
+
 int FieldDropDown::position_of(const QString& text) const
 {
     for (int entry = 0; entry < count(); ++entry) {
@@ -138,8 +145,6 @@ void FieldDropDown::take_typed_text()
 {
     const QString typed = currentText().trimmed();
     options_.home->setFocus();
-    if (position_of(typed) >= 0)
+    if (isEditable())
         emit chosen(typed);
-    else
-        emit mistyped();
 }

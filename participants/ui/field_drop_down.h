@@ -28,11 +28,8 @@ public:
     void hidePopup() override;
 
 signals:
-    /// An entry without its blanks.
+    /// An entry, or a typed text that may be none; without blanks around it.
     void chosen(const QString& entry);
-
-    /// Enter was pressed on a typed text that is no entry.
-    void mistyped();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,6 +37,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     int position_of(const QString& text) const;

@@ -71,6 +71,7 @@ ParticipantGrid::ParticipantGrid(const Teilnehmerliste& liste)
     : ListView("in_Grid1", grid_columns()), liste_(liste)
 {
     show_row_headings();
+    verticalHeader()->setFixedWidth(row_height);
     verticalHeader()->setMinimumSectionSize(row_height);
     verticalHeader()->setDefaultSectionSize(row_height);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -105,7 +106,7 @@ QVariant ParticipantGrid::cell(int row, int column, int role) const
     case Qt::DisplayRole:
         return text_of(liste_[row], column);
     case Qt::FontRole:
-        return liste_[row].deleted ? struck_out(font()) : QVariant();
+        return liste_[row].deleted && column != ListModel::row_heading ? struck_out(font()) : QVariant();
     case Qt::ToolTipRole:
         return tooltip_of(column);
     case Qt::BackgroundRole:

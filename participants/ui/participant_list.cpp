@@ -91,6 +91,7 @@ QWidget* ParticipantList::make_export_panel()
     connect(button, &Button::clicked, this, &ParticipantList::export_requested);
     export_panel_ = make_panel("Cont_Excel", row({button, export_lamp_}));
     export_panel_->layout()->setSpacing(0);
+    export_panel_->layout()->setContentsMargins(QMargins() + spacing::gap / 2);
     return export_panel_;
 }
 

@@ -5,7 +5,7 @@
 
 SearchBar::SearchBar()
 {
-    TextField* number = make_field("SuchLfdNr", "Lfd.Nr", 4, Ordnung::lfd_nr);
+    TextField* number = make_field("SuchLfdNr", "Nr.", 4, Ordnung::lfd_nr);
     TextField* name = make_field("SuchName", "Name", Teilnehmer::name_width, Ordnung::name);
     TextField* club = make_field("SuchVerein", "Verein", Teilnehmer::verein_width, Ordnung::verein);
     TextField* ak = make_field("SuchAk", "Altersklasse", Teilnehmer::ak_width, Ordnung::ak);

@@ -21,7 +21,7 @@ TEST(LfdNr, ProposalsRunUpwardAndStartAgainAtTheBottom)
 
     const std::pair<int, int> stored_and_next[] = {{4, 6}, {6, 7}, {500, 501}, {999, 3}, {3, 7}};
     for (const auto& [stored, next] : stored_and_next) {
-        nummern.gewaehlt(stored);
+        EXPECT_EQ(nummern.waehlen(teilnehmer, stored), stored);
         nummern.gespeichert(stored);
         teilnehmer.push_back({.lfd_nr = stored});
         EXPECT_EQ(nummern.vorschlagen(teilnehmer), next) << "after " << stored;
