@@ -2,6 +2,8 @@
 
 #include "data_store/teilnehmer.h"
 
+#include <QStringList>
+
 #include <span>
 #include <tuple>
 #include <vector>
@@ -14,6 +16,9 @@ std::tuple<QString, int, int, int, int> Platz_Sortierung(const Teilnehmer& teiln
 struct Platzierung {
     int platz = 0;
     Teilnehmer teilnehmer;
+
+    /// The row as the standings page and its printout show it.
+    QStringList zellen() const;
 };
 
 enum class Fehlende { mitzaehlen, weglassen };

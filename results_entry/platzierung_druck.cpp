@@ -5,31 +5,6 @@
 
 using namespace report;
 
-namespace {
-
-QString differenz(int wert)
-{
-    return (wert > 0 ? "+" : "") + QString::number(wert);
-}
-
-QStringList cells_of(const Platzierung& zeile)
-{
-    const Teilnehmer& t = zeile.teilnehmer;
-    return {QString::number(zeile.platz) + '.',
-            QString::number(t.lfd_nr),
-            t.name,
-            t.verein,
-            t.geb_jahr,
-            t.bilanz,
-            QString::number(t.bhz),
-            QString::number(t.fbhz),
-            differenz(t.s_dif),
-            differenz(t.b_dif),
-            t.fehlt ? "fehlt" : ""};
-}
-
-} // namespace
-
 Document platzieru(const Platzliste& liste)
 {
     return lay_out({.name = "platzieru",
@@ -46,5 +21,5 @@ Document platzieru(const Platzliste& liste)
                                 {"S-Diff", 13, Align::right},
                                 {"B-Diff", 13, Align::right},
                                 {"", 12, Align::right}},
-                    .groups = ungrouped(liste.zeilen, cells_of)});
+                    .groups = ungrouped(liste.zeilen, &Platzierung::zellen)});
 }

@@ -1,7 +1,6 @@
 #include "results_entry/ui/standings_page.h"
 
 #include "data_store/arbeitsordner.h"
-#include "platform_adapters/text.h"
 #include "platform_adapters/ui/widgets.h"
 #include "results_entry/platzierung_druck.h"
 #include "results_entry/ui/class_list.h"
@@ -29,22 +28,6 @@ std::vector<ListColumn> grid_columns()
             {"S-Diff", 6, Qt::AlignRight},
             {"B-Diff", 6, Qt::AlignRight},
             {" fehlt", 5, Qt::AlignHCenter}};
-}
-
-QStringList cells_of(const Platzierung& zeile)
-{
-    const Teilnehmer& t = zeile.teilnehmer;
-    return {right_aligned(zeile.platz, 3),
-            QString::number(t.lfd_nr),
-            t.name,
-            t.verein,
-            t.geb_jahr,
-            t.bilanz,
-            QString::number(t.bhz),
-            QString::number(t.fbhz),
-            QString::number(t.s_dif),
-            QString::number(t.b_dif),
-            t.fehlt ? "fehlt" : ""};
 }
 
 } // namespace
@@ -147,7 +130,7 @@ void StandingsPage::build()
 
     std::vector<QStringList> rows;
     for (const Platzierung& zeile : tmp_Platz_->zeilen)
-        rows.push_back(cells_of(zeile));
+        rows.push_back(zeile.zellen());
     heading_->setText(klasse.ak);
     grid_->set_rows(std::move(rows));
     grid_->set_current_row(0);

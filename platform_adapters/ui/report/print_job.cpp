@@ -1,6 +1,7 @@
 #include "platform_adapters/ui/report/print_job.h"
 
 #include "platform_adapters/failure.h"
+#include "platform_adapters/files.h"
 #include "platform_adapters/ui/report/painting.h"
 
 #include <QPainter>
@@ -54,7 +55,7 @@ QPrinter& PrintJob::printer()
             printer_->setOutputFileName(replacement());
             printer_->setOutputFormat(QPrinter::PdfFormat);
         }
-        printer_->setDocName(document_.title);
+        printer_->setDocName(files::plain_name(document_.title)); // The dialog proposes it as a file name.
         load_paper(*printer_, document_.orientation);
     }
     return *printer_;
