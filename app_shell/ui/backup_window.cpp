@@ -4,10 +4,13 @@
 #include "app_shell/ui/folder_list.h"
 #include "data_store/desk.h"
 #include "data_store/structur_pruef.h"
+#include "platform_adapters/failure.h"
+#include "platform_adapters/files.h"
 #include "platform_adapters/ui/file_dialogs.h"
 #include "platform_adapters/ui/text_field.h"
 #include "platform_adapters/ui/widgets.h"
 
+#include <QFileInfo>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 

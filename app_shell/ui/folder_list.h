@@ -3,6 +3,7 @@
 #include "platform_adapters/ui/list_view.h"
 
 #include <QFileInfo>
+#include <QIcon>
 
 /// Shows one folder with its table files, and lets the user move to a drive, the parent or a sub-folder.
 class FolderList : public ListView {

@@ -69,6 +69,6 @@ CertificateHelp::CertificateHelp(const QString& folder, QWidget* parent)
     auto* end = new Button("Cmd_Ende", "Info Ende", {.picture = "exit"});
     on_click(end, this, &QDialog::accept);
     set_content(this, column({{scroller, 1}, row({Stretch(), end})}));
-    fit_to_screen({760, 660});
+    fit_to_screen({760, 600});
     end->setFocus();
 }

@@ -10,6 +10,7 @@
 #include "platform_adapters/ui/widgets.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 HtmlPage::HtmlPage(const Arbeitsordner& ordner)
     : FurtherPage("Page7"), ordner_(ordner),
