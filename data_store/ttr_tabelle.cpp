@@ -1,6 +1,7 @@
 #include "data_store/ttr_tabelle.h"
 
 #include "data_store/arbeitsordner.h"
+#include "platform_adapters/code_page.h"
 
 namespace {
 
@@ -26,6 +27,12 @@ int TtrTabelle::width(Feld feld) const
 QString TtrTabelle::text(int row, Feld feld) const
 {
     return fields_[feld] ? table_.text({row, *fields_[feld]}).trimmed() : QString();
+}
+
+QByteArray TtrTabelle::bytes(int row, Feld feld) const
+{
+    const bool is_text = fields_[feld] && table_.layout()[*fields_[feld]].type == xbase::Type::text;
+    return is_text ? table_.bytes({row, *fields_[feld]}).trimmed() : cp1252::encode(text(row, feld));
 }
 
 QHash<QString, std::vector<int>> TtrTabelle::rows_of(const QSet<QString>& internal_numbers) const

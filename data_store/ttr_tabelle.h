@@ -24,6 +24,9 @@ public:
     /// Without blanks on either side.
     QString text(int row, Feld feld) const;
 
+    /// The same in the code page of the tables, which spares the decoding.
+    QByteArray bytes(int row, Feld feld) const;
+
     /// The rows of each of these internal numbers that occurs, in record order.
     QHash<QString, std::vector<int>> rows_of(const QSet<QString>& internal_numbers) const;
 

@@ -11,6 +11,7 @@
 #include "participants/ui/field_export_window.h"
 #include "participants/ui/participant_list.h"
 #include "participants/ui/print_group.h"
+#include "participants/ui/rating_list_picker.h"
 #include "platform_adapters/text.h"
 #include "platform_adapters/ui/widgets.h"
 #include "swiss_rounds/bilanz.h"
@@ -228,6 +229,7 @@ void ParticipantWindow::delete_marked()
 
 void ParticipantWindow::pick_from_rating_list()
 {
+    RatingListPicker(desk_.ordner, this).exec();
     auto tabelle = desk_.ordner.ch_Teiln();
     const bool all_numbered = lfd_nr_vergeben(tabelle);
     tabelle.save();

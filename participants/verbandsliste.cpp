@@ -1,0 +1,205 @@
+#include "participants/verbandsliste.h"
+
+#include "data_store/arbeitsordner.h"
+#include "data_store/ttr_tabelle.h"
+#include "platform_adapters/code_page.h"
+#include "platform_adapters/collation.h"
+#include "platform_adapters/fixed_keys.h"
+
+#include <QHash>
+
+#include <numeric>
+
+namespace {
+
+using Feld = Verbandsliste::Feld;
+
+constexpr int bezirk_filter_laenge = 15;
+constexpr int verein_filter_laenge = 16;
+
+xbase::Layout ctt_wahl_layout()
+{
+    constexpr auto text = xbase::Type::text;
+    return xbase::Layout({{"m_P", text, 1},
+                          {"Name", text, 25},
+                          {"Verein", text, 30},
+                          {"Bezirk", text, 18},
+                          {"Sex", text, 1},
+                          {"Geb_Jahr", text, 4},
+                          {"ttr", text, 4},
+                          {"InternalNr", text, 13},
+                          {"hf", text, 1},
+                          {"Nachname", text, 20},
+                          {"Vorname", text, 15}});
+}
+
+std::vector<Feld> schluesselfelder(Feld feld)
+{
+    switch (feld) {
+    case Feld::Bezirk:
+        return {feld, Feld::Verein};
+    case Feld::Verein:
+    case Feld::Geb_Jahr:
+        return {feld, Feld::Name};
+    default:
+        return {feld};
+    }
+}
+
+/// Turns a rating as stored into a key that puts the highest first and the blank ones last.
+void absteigend_nach_wert(std::span<char> ttr)
+{
+    const auto blanks = std::find_if(ttr.rbegin(), ttr.rend(), [](char c) { return c != ' '; }).base();
+    std::rotate(ttr.begin(), blanks, ttr.end());
+    for (char& byte : ttr)
+        byte = static_cast<char>(~byte);
+}
+
+char grossbuchstabe(char byte)
+{
+    static const QByteArray gross = [] {
+        QByteArray alle;
+        for (int code = 0; code < 256; ++code)
+            alle += static_cast<char>(code);
+        return cp1252::encode(cp1252::upper(cp1252::decode(alle)));
+    }();
+    return gross[static_cast<unsigned char>(byte)];
+}
+
+QByteArray filtertext(const QString& wert, int laenge)
+{
+    return cp1252::encode(cp1252::upper(wert.left(laenge)).trimmed());
+}
+
+/// Compares as many characters as the shorter of the two has.
+bool beginnt_gleich(QByteArrayView text, QByteArrayView filtertext)
+{
+    const qsizetype laenge = std::min(text.size(), filtertext.size());
+    return std::ranges::equal(text.first(laenge), filtertext.first(laenge), {}, grossbuchstabe);
+}
+
+} // namespace
+
+int jahrgang_vorschlag(QDate heute)
+{
+    return heute.year() - (heute.month() <= 6 ? 17 : 18);
+}
+
+QString bezirk_vorgabe(const Arbeitsordner& ordner)
+{
+    for (const Einstellung& satz : ordner.f_vari_ch()) {
+        if (satz.zweck.startsWith("BEZ_FILTER"))
+            return satz.daten.trimmed();
+    }
+    return {};
+}
+
+Verbandsliste::Verbandsliste(const Arbeitsordner& ordner)
+    : table_(ctt_wahl_layout(), ordner.path_of("ctt_Wahl.dbf"))
+{
+    using T = TtrTabelle;
+    einlesen(T(ordner,
+               {T::Nachname, T::Vorname, T::Verein, T::Bezirk, T::Sex, T::Geb_Jahr, T::TTR, T::InternalNr}));
+    table_.save_whole(files::Flush::no);
+}
+
+void Verbandsliste::einlesen(const TtrTabelle& quelle)
+{
+    QHash<std::pair<QByteArray, QByteArray>, int> anzahlen;
+    for (int zeile = 0; zeile < quelle.size(); ++zeile) {
+        const auto kopieren = [&](TtrTabelle::Feld von, Feld nach) {
+            QByteArray wert = quelle.bytes(zeile, von);
+            table_.set_bytes({zeile, nach}, wert);
+            return wert;
+        };
+        table_.set_bytes({table_.append(), m_P}, "+");
+        kopieren(TtrTabelle::Nachname, Nachname);
+        kopieren(TtrTabelle::Vorname, Vorname);
+        kopieren(TtrTabelle::Sex, Sex);
+        kopieren(TtrTabelle::Geb_Jahr, Geb_Jahr);
+        kopieren(TtrTabelle::TTR, ttr);
+        kopieren(TtrTabelle::InternalNr, InternalNr);
+        ++anzahlen[{kopieren(TtrTabelle::Bezirk, Bezirk), kopieren(TtrTabelle::Verein, Verein)}];
+        table_.set_bytes({zeile, Name},
+                         table_.bytes({zeile, Nachname}).append(',').append(table_.stored({zeile, Vorname})));
+    }
+
+    for (auto paar = anzahlen.cbegin(); paar != anzahlen.cend(); ++paar)
+        vereine_.push_back({paar.key().first, paar.key().second, paar.value()});
+    std::ranges::sort(vereine_, {}, [](const VereinImBezirk& v) { return std::tie(v.bezirk, v.verein); });
+}
+
+std::vector<int> Verbandsliste::reihenfolge(std::span<const int> zeilen, Feld feld) const
+{
+    const std::vector<Feld> felder = schluesselfelder(feld);
+    int breite = 0;
+    for (const Feld teil : felder)
+        breite += table_.layout()[teil].width;
+
+    FixedKeys schluessel(static_cast<int>(zeilen.size()), breite);
+    for (int position = 0; const int zeile : zeilen) {
+        const std::span<char> bytes = schluessel[position++];
+        auto ende = bytes.begin();
+        for (const Feld teil : felder)
+            ende = std::ranges::copy(table_.stored({zeile, teil}), ende).out;
+        if (feld == ttr)
+            absteigend_nach_wert(bytes);
+    }
+    return schluessel.order();
+}
+
+std::vector<int> Verbandsliste::sortiert(Feld feld) const
+{
+    std::vector<int> alle(size());
+    std::iota(alle.begin(), alle.end(), 0);
+    return reihenfolge(alle, feld);
+}
+
+std::vector<int> Verbandsliste::gefiltert(std::span<const int> zeilen, const Spielerfilter& filter) const
+{
+    using Jahrgaenge = Spielerfilter::Jahrgaenge;
+    const QByteArray bezirk = filtertext(filter.bezirk, bezirk_filter_laenge);
+    const QByteArray verein = filtertext(filter.verein, verein_filter_laenge);
+    const QByteArray jahr = QByteArray::number(filter.jahr);
+    const auto im_jahrgang = [&](QByteArrayView geb_jahr) {
+        return filter.jahrgaenge == Jahrgaenge::alle ||
+               (filter.jahrgaenge == Jahrgaenge::jugend ? geb_jahr >= jahr : geb_jahr <= jahr);
+    };
+
+    // In record order, since jumping about in the table would take several times as long.
+    std::vector<bool> passt(size());
+    for (int zeile = 0; zeile < size(); ++zeile) {
+        passt[zeile] = beginnt_gleich(table_.stored({zeile, Bezirk}), bezirk) &&
+                       beginnt_gleich(table_.stored({zeile, Verein}), verein) &&
+                       im_jahrgang(table_.stored({zeile, Geb_Jahr}));
+    }
+    std::vector<int> passende;
+    std::ranges::copy_if(zeilen, std::back_inserter(passende),
+                         [&](int zeile) -> bool { return passt[zeile]; });
+    return passende;
+}
+
+std::vector<Spielerzahl> Verbandsliste::bezirke() const
+{
+    std::vector<Spielerzahl> bezirke;
+    for (const VereinImBezirk& verein : vereine_) {
+        if (const QString name = cp1252::decode(verein.bezirk);
+            bezirke.empty() || bezirke.back().name != name)
+            bezirke.push_back({name});
+        bezirke.back().anzahl += verein.anzahl;
+    }
+    return bezirke;
+}
+
+std::vector<Spielerzahl> Verbandsliste::vereine(const Spielerfilter& filter) const
+{
+    const QByteArray bezirk = filtertext(filter.bezirk, bezirk_filter_laenge);
+    std::vector<Spielerzahl> vereine;
+    for (const VereinImBezirk& verein : vereine_) {
+        if (beginnt_gleich(verein.bezirk, bezirk))
+            vereine.push_back({cp1252::decode(verein.verein), verein.anzahl});
+    }
+    if (bezirk.isEmpty())
+        return vereine;
+    return sorted_by(vereine, [](const Spielerzahl& verein) { return cp1252::encode(verein.name); });
+}
