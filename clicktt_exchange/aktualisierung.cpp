@@ -44,9 +44,9 @@ void index_schreiben(const Arbeitsordner& ordner, std::span<const SpielerTtr> pe
 
 void vergleich_leeren(const Arbeitsordner& ordner)
 {
-    if (!ordner.contains("Ak_CH_Vergleich.dbf"))
+    if (!ordner.contains(datei::ak_CH_Vergleich))
         return;
-    xbase::Table vergleich = ordner.read("Ak_CH_Vergleich.dbf");
+    xbase::Table vergleich = ordner.read(datei::ak_CH_Vergleich);
     vergleich.clear();
     vergleich.save();
 }

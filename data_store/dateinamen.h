@@ -15,6 +15,7 @@ inline const QString gnd_Player = "gnd_Player.dbf";
 inline const QString ak_xcode = "ak_xcode.dbf";
 inline const QString tournament = "tournament.dbf";
 inline const QString Players = "Players.dbf";
+inline const QString ak_CH_Vergleich = "ak_CH_Vergleich.dbf";
 inline const QString Spieler_ttr = "spieler_ttr.dbf";
 inline const QString ttr_tabelle = "ttr_tabelle.dbf";
 

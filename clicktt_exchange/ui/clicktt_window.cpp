@@ -5,6 +5,7 @@
 #include "clicktt_exchange/ui/download_dialogs.h"
 #include "clicktt_exchange/ui/matching_page.h"
 #include "clicktt_exchange/ui/tournament_page.h"
+#include "clicktt_exchange/ui/upload_page.h"
 #include "data_store/desk.h"
 #include "participants/lfd_nr.h"
 #include "platform_adapters/text.h"
@@ -45,9 +46,11 @@ ClickttWindow::ClickttWindow(Desk& desk, QWidget* parent)
     setLayout(column({pages_}));
     pages_->addWidget(make_start_page());
     pages_->addWidget(tournament_page_ = make_tournament_page());
-    pages_->addWidget(upload_page_ = named<QWidget>("Page2"));
+    pages_->addWidget(upload_page_ = new UploadPage(desk_.ordner));
     pages_->addWidget(matching_page_ = new MatchingPage(desk_.ordner));
     pages_->addWidget(empty_page_ = named<QWidget>("Page5"));
+    on(upload_page_, &UploadPage::update_requested, this, &ClickttWindow::update_participants);
+    connect(upload_page_, &UploadPage::finished, this, &QDialog::accept);
     on(matching_page_, &MatchingPage::finished, this, &ClickttWindow::finish_matching);
 
     set_background("schweiz_0");
@@ -86,6 +89,8 @@ QWidget* ClickttWindow::make_tournament_page()
 void ClickttWindow::enter_upload_page()
 {
     pages_->setCurrentWidget(upload_page_);
+    upload_page_->info_aktualisieren();
+    upload_page_->aufruf_click_tt();
 }
 
 void ClickttWindow::update_participants()

@@ -6,6 +6,7 @@
 
 class MatchingPage;
 class QStackedWidget;
+class UploadPage;
 struct Desk;
 
 /// The window `ch_clicktt`. Its start page leads either to the page for a new tournament or to the upload
@@ -29,7 +30,7 @@ private:
     Desk& desk_;
     QStackedWidget* pages_;
     QWidget* tournament_page_;
-    QWidget* upload_page_;
+    UploadPage* upload_page_;
     MatchingPage* matching_page_;
     QWidget* empty_page_;
     QWidget* page1_page2_ = nullptr; ///< The page on which the update began.

@@ -2,6 +2,7 @@
 
 #include "clicktt_exchange/download_speichern.h"
 #include "clicktt_exchange/neues_turnier.h"
+#include "clicktt_exchange/ui/clicktt_help.h"
 #include "clicktt_exchange/ui/download_dialogs.h"
 #include "clicktt_exchange/ui/round_reset_list.h"
 #include "data_store/desk.h"
@@ -60,10 +61,7 @@ QWidget* TournamentPage::make_clicktt_panel()
     auto* update = new Button(
         "Cmd_Click_aktualisieren", "Teilnehmer mit aktualisierter Click-tt Datei  korrigieren.",
         {.tooltip = "Nachmeldungen mit denen in  Click-tt  gemeldeten Teilnehmern synchronisieren !  "});
-    auto* help = new Button("Image_Info_Click_tt", {},
-                            {.tooltip = "Info über Click-tt (Import / Export / Fehlermeldungen)",
-                             .picture = "help0",
-                             .role = Role::compact});
+    Button* help = make_clicktt_help_button("Image_Info_Click_tt");
     on_click(download, this, &TournamentPage::begin_from_download);
     on_click(update, this, &TournamentPage::request_update);
     return make_panel("Cont_Click_tt",

@@ -1,0 +1,189 @@
+#include "clicktt_exchange/upload.h"
+
+#include "clicktt_exchange/starttag.h"
+#include "clicktt_exchange/upload_elemente.h"
+#include "platform_adapters/failure.h"
+
+#include <QHash>
+#include <QSet>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+using Art = Befund::Art;
+using Spiele = std::vector<const Vergleichsspiel*>;
+
+[[noreturn]] void abbrechen(const QString& grund)
+{
+    throw Failure("Die Upload-Datei wurde nicht geschrieben !\n\n" + grund);
+}
+
+void wohlgeformt_pruefen(const QByteArray& xml)
+{
+    const QString rat = "\n\nBitte mit Click-tt XML-Teilnehmerfile aktualisieren !";
+    if (!xml.isValidUtf8())
+        abbrechen("Die Daten aus Click-tt enthalten Zeichen, die kein UTF-8 sind." + rat);
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError())
+        abbrechen("Die Daten ergeben kein gültiges XML: " + reader.errorString() + rat);
+}
+
+QByteArray ganzer_starttag(const Konkurrenz& konkurrenz)
+{
+    if (const auto tag = starttag(konkurrenz))
+        return *tag;
+    abbrechen("Die Competition-Daten von '" + konkurrenz.age_group +
+              "' sind zu groß und deshalb unvollständig gespeichert.\n"
+              "Unnötige Texte im Turnierantrag bitte weglassen, danach neu aktualisieren !");
+}
+
+/// One point each for two player ids, two internal numbers and one age group.
+int bereitschaft(const Spiel& spiel)
+{
+    const auto beide = [&](QString Seite::*feld) {
+        return !(spiel.a.*feld).isEmpty() && !(spiel.b.*feld).isEmpty();
+    };
+    return beide(&Seite::player) + beide(&Seite::internr) +
+           (beide(&Seite::ak_group) && spiel.a.ak_group == spiel.b.ak_group);
+}
+
+/// What ties a game to a competition.
+using Disziplin = std::pair<QString, QString>;
+
+Disziplin disziplin(const QString& age_group, const QString& type)
+{
+    return {age_group.trimmed(), type.trimmed().toUpper()};
+}
+
+class UploadWriter {
+public:
+    UploadWriter(std::span<const Konkurrenz> tournament, std::span<const Person> personen,
+                 std::vector<Vergleichsspiel> spiele)
+        : tournament_(tournament), upload_{.vergleich = std::move(spiele)}
+    {
+        for (const Person& person : personen)
+            personen_[person.player].push_back(&person);
+    }
+
+    Upload write() &&
+    {
+        spiele_zuordnen();
+        if (!tournament_.empty())
+            upload_.xml = tournament_.front().file_kopf;
+
+        QHash<Disziplin, int> gesehen;
+        for (const Konkurrenz& konkurrenz : tournament_) {
+            const Disziplin schluessel = disziplin(konkurrenz.age_group, konkurrenz.type);
+            const Spiele& spiele = zu_melden_[schluessel];
+            const int vorkommen = spiele.empty() ? 0 : ++gesehen[schluessel];
+            if (vorkommen == 1)
+                write_competition(konkurrenz, schluessel.second.startsWith("EINZEL"), spiele);
+            else if (vorkommen == 2)
+                upload_.befunde.push_back({Art::konkurrenz_mehrfach, *spiele.front()});
+        }
+        upload_.xml += "</tournament>";
+        return std::move(upload_);
+    }
+
+private:
+    void spiele_zuordnen()
+    {
+        for (const Konkurrenz& konkurrenz : tournament_)
+            zu_melden_.insert(disziplin(konkurrenz.age_group, konkurrenz.type), {});
+        for (Vergleichsspiel& spiel : upload_.vergleich) {
+            const auto konkurrenz = zu_melden_.find(disziplin(spiel.a.ak_group, spiel.type0));
+            spiel.ok = bereitschaft(spiel);
+            spiel.ak_tour = konkurrenz == zu_melden_.end() ? 0 : Vergleichsspiel::bereit;
+            if (spiel.wird_gemeldet())
+                konkurrenz->push_back(&spiel);
+        }
+    }
+
+    void write_competition(const Konkurrenz& konkurrenz, bool einzel, const Spiele& spiele)
+    {
+        upload_.xml += ganzer_starttag(konkurrenz) + "<players>";
+        behandelt_.clear();
+        fremde_nummer_.clear();
+        xml_findplayer(spiele, &Spiel::a, einzel);
+        xml_findplayer(spiele, &Spiel::b, einzel);
+        for (const auto& [art, spiel] : fremde_nummer_)
+            upload_.befunde.push_back({art, *spiel});
+
+        upload_.xml += "</players><matches>";
+        for (const Vergleichsspiel* spiel : spiele)
+            upload_.xml += match_element(*spiel);
+        upload_.xml += "</matches></competition>";
+    }
+
+    void xml_findplayer(const Spiele& spiele, Seite Spiel::*welche, bool einzel)
+    {
+        for (const Vergleichsspiel* spiel : spiele) {
+            const Seite& seite = spiel->*welche;
+            if (behandelt_.contains(seite.player))
+                continue;
+            behandelt_ += seite.player;
+            einzel ? write_single(*spiel, seite) : write_double(*spiel, seite);
+        }
+    }
+
+    void write_single(const Vergleichsspiel& spiel, const Seite& seite)
+    {
+        const std::span personen(personen_[seite.player]);
+        if (personen.empty())
+            upload_.befunde.push_back({Art::einzel_fehlt, spiel});
+        else if (personen.front()->internalnr != seite.internr)
+            fremde_nummer_.emplace(spiel.aus_orv() ? Art::falsche_nummer_orv : Art::falsche_nummer_klasse,
+                                   &spiel);
+        else
+            write_player("single", seite.player, personen.first(1));
+    }
+
+    void write_double(const Vergleichsspiel& spiel, const Seite& seite)
+    {
+        const std::span personen(personen_[seite.player]);
+        if (personen.size() < 2)
+            upload_.befunde.push_back({personen.empty() ? Art::doppel_fehlt : Art::partner_fehlt, spiel});
+        if (!personen.empty())
+            write_player("double", seite.player, personen.first(std::min<std::size_t>(personen.size(), 2)));
+    }
+
+    void write_player(QByteArrayView type, const QString& id, std::span<const Person* const> personen)
+    {
+        upload_.xml += player_element(type, id, personen);
+        for (const Person* person : personen) {
+            upload_.players.push_back({.name = person->name,
+                                       .player = id,
+                                       .agegroup = person->age_group,
+                                       .internalnr = person->internalnr});
+        }
+    }
+
+    std::span<const Konkurrenz> tournament_;
+    Upload upload_;
+    QHash<QString, std::vector<const Person*>> personen_; ///< By player id.
+    QHash<Disziplin, Spiele> zu_melden_;                  ///< Has an entry for every competition.
+
+    // Of the competition in hand.
+    QSet<QString> behandelt_;
+    std::map<Art, const Vergleichsspiel*> fremde_nummer_;
+};
+
+} // namespace
+
+bool Upload::hat_spiele() const
+{
+    return std::ranges::any_of(vergleich, &Vergleichsspiel::wird_gemeldet);
+}
+
+Upload upload_erstellen(std::span<const Konkurrenz> tournament, std::span<const Person> personen,
+                        std::vector<Vergleichsspiel> spiele)
+{
+    Upload upload = UploadWriter(tournament, personen, std::move(spiele)).write();
+    wohlgeformt_pruefen(upload.xml);
+    return upload;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "clicktt_exchange/vergleich.h"
+#include "data_store/clicktt_tabellen.h"
+
+/// Something that the user must know about an upload, which is written all the same.
+struct Befund {
+    enum class Art {
+        einzel_fehlt,          ///< The download has no such player id.
+        doppel_fehlt,          ///< The same for a double.
+        partner_fehlt,         ///< It has only one person of the double.
+        falsche_nummer_klasse, ///< It gives the id of a player of our classes to someone else.
+        falsche_nummer_orv,    ///< The same for an Orv group.
+        konkurrenz_mehrfach,   ///< Two competitions share age group and type; the first got the games.
+    };
+
+    Art art;
+    Vergleichsspiel spiel; ///< The first in which it showed.
+};
+
+struct Upload {
+    QByteArray xml;
+    std::vector<Vergleichsspiel> vergleich; ///< Every game considered, with `ok` and `ak_tour`.
+    std::vector<GemeldetePerson> players;
+    std::vector<Befund> befunde;
+
+    bool hat_spiele() const;
+};
+
+/// Builds the result file for click-TT from the last download and the games. It changes the players' official
+/// ratings, so anything but well-formed UTF-8 XML is a `Failure` that says why.
+Upload upload_erstellen(std::span<const Konkurrenz> tournament, std::span<const Person> personen,
+                        std::vector<Vergleichsspiel> spiele);
