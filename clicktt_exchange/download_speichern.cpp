@@ -28,14 +28,18 @@ std::vector<Person> personen_mit_klassen(const Download& download, std::span<con
     return personen;
 }
 
+QSet<QString> interne_nummern(std::span<const SpielerTtr> spieler)
+{
+    QSet<QString> nummern;
+    for (const Person& person : spieler)
+        nummern += person.internalnr;
+    return nummern;
+}
+
 /// A person is known by internal number and club together.
 void aus_liste_ergaenzen(std::vector<SpielerTtr>& spieler, const TtrTabelle& liste)
 {
-    QSet<QString> nummern;
-    for (const SpielerTtr& s : spieler)
-        nummern += s.internalnr;
-    const auto zeilen = liste.rows_of(nummern);
-
+    const auto zeilen = liste.rows_of(interne_nummern(spieler));
     for (SpielerTtr& s : spieler) {
         const std::vector<int> kandidaten = zeilen.value(s.internalnr);
         const auto zeile = std::ranges::find_if(
@@ -67,8 +71,8 @@ TableOf<SpielerTtr> neue_spieler_tabelle(const Arbeitsordner& ordner, std::span<
     if (!ordner.contains(datei::ttr_tabelle))
         return ordner.create<SpielerTtr>(datei::Spieler_ttr, spieler);
 
-    const TtrTabelle liste(ordner,
-                           {TtrTabelle::InternalNr, TtrTabelle::Verein, TtrTabelle::Bezirk, TtrTabelle::TTR});
+    const TtrTabelle liste(ordner, {TtrTabelle::Verein, TtrTabelle::Bezirk, TtrTabelle::TTR},
+                           interne_nummern(spieler));
     aus_liste_ergaenzen(spieler, liste);
 
     TableOf<SpielerTtr> tabelle(xbase::Table(layout_mit(liste), ordner.path_of(datei::Spieler_ttr)));

@@ -2,6 +2,7 @@
 
 #include "data_store/arbeitsordner.h"
 #include "platform_adapters/code_page.h"
+#include "platform_adapters/xbase/excerpt.h"
 
 namespace {
 
@@ -11,7 +12,17 @@ constexpr std::array field_names{"Nachname", "Vorname",  "Verein", "Bezirk",
 } // namespace
 
 TtrTabelle::TtrTabelle(const Arbeitsordner& ordner, std::initializer_list<Feld> needed)
-    : table_(ordner.read(datei::ttr_tabelle))
+    : TtrTabelle(ordner.read(datei::ttr_tabelle), needed)
+{}
+
+TtrTabelle::TtrTabelle(const Arbeitsordner& ordner, std::initializer_list<Feld> needed,
+                       const QSet<QString>& internal_numbers)
+    : TtrTabelle(
+          xbase::read_excerpt(ordner.path_of(datei::ttr_tabelle), field_names[InternalNr], internal_numbers),
+          needed)
+{}
+
+TtrTabelle::TtrTabelle(xbase::Table table, std::initializer_list<Feld> needed) : table_(std::move(table))
 {
     for (std::size_t feld = 0; feld < fields_.size(); ++feld)
         fields_[feld] = table_.layout().find(QString(field_names[feld]));

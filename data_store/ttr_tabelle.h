@@ -18,6 +18,10 @@ public:
     /// Throws a `FileError` when the list is damaged or lacks one of the fields needed; others read as empty.
     TtrTabelle(const Arbeitsordner& ordner, std::initializer_list<Feld> needed);
 
+    /// Only the persons with these internal numbers, which spares the memory for all the others.
+    TtrTabelle(const Arbeitsordner& ordner, std::initializer_list<Feld> needed,
+               const QSet<QString>& internal_numbers);
+
     int size() const { return table_.size(); }
     int width(Feld feld) const;
 
@@ -31,6 +35,8 @@ public:
     QHash<QString, std::vector<int>> rows_of(const QSet<QString>& internal_numbers) const;
 
 private:
+    TtrTabelle(xbase::Table table, std::initializer_list<Feld> needed);
+
     xbase::Table table_;
     std::array<std::optional<int>, InternalNr + 1> fields_;
 };

@@ -60,14 +60,15 @@ QByteArray encode_field(const Field& field, int offset)
 
 } // namespace
 
-std::optional<Header> Header::parse(QByteArrayView file)
+std::optional<Header> Header::parse(QByteArrayView file, qint64 file_length)
 {
     if (file.size() <= block_length)
         return std::nullopt;
     const qint64 records = qFromLittleEndian<qint32>(file.data() + in_file::records);
     const int length = qFromLittleEndian<quint16>(file.data() + in_file::header_length);
     const int record_length = qFromLittleEndian<quint16>(file.data() + in_file::record_length);
-    if (records < 0 || length <= block_length || length + records * record_length > file.size())
+    if (records < 0 || length <= block_length || length > file.size() ||
+        length + records * record_length > file_length)
         return std::nullopt;
 
     auto layout = parse_layout(file.first(length).sliced(block_length));

@@ -16,7 +16,10 @@ struct Header {
     static constexpr int stamp_offset = 1;
 
     /// Nothing when the bytes are no table or fewer than the header promises.
-    static std::optional<Header> parse(QByteArrayView file);
+    static std::optional<Header> parse(QByteArrayView file) { return parse(file, file.size()); }
+
+    /// The same from the first bytes of a file of this length.
+    static std::optional<Header> parse(QByteArrayView file, qint64 file_length);
 
     /// The header in our own variant: version 0x30, code page 1252, a backlink area and no index.
     static QByteArray encode(const Layout& layout, int records);
