@@ -45,7 +45,8 @@ function(add_folder name)
 
     add_sources_as(${name} rule_headers ${rules})
     add_sources_as(${name}_ui window_headers ${windows})
-    set_target_properties(${name}_ui PROPERTIES AUTOMOC ON)
+    # By itself AUTOMOC overlooks a header that is new to an existing build.
+    set_target_properties(${name}_ui PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${windows}")
     link_publicly(${name} Qt6::Core ${arg_ON})
     link_publicly(${name}_ui Qt6::PrintSupport ${name} $<$<BOOL:${arg_ON}>:${arg_ON}_ui>)
 endfunction()
