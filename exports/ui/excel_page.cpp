@@ -37,7 +37,7 @@ ExcelPage::ExcelPage(const Arbeitsordner& ordner)
     on_click(games_button_, this, &ExcelPage::export_games);
     on_click(sets_button_, this, &ExcelPage::export_single_sets);
     on(round_options_, &QButtonGroup::idClicked, this, &ExcelPage::round_option_chosen);
-    go_back_on(back);
+    connect(back, &Button::clicked, this, &FurtherPage::back_requested); // Esc does nothing on this page.
 }
 
 QWidget* ExcelPage::make_round_choice()
