@@ -57,10 +57,8 @@ QWidget* TournamentPage::make_clicktt_panel()
     auto* download = new Button(
         "Cmd_Click_tt", "Alles löschen und Teilnehmer aus Click-tt einspielen.",
         {.tooltip = "Bei Click-tt Turnieren ist es wichtig, daß keine alten Daten mehr vorhanden sind.",
-         .picture = "download2"});
-    auto* update = new Button(
-        "Cmd_Click_aktualisieren", "Teilnehmer mit aktualisierter Click-tt Datei  korrigieren.",
-        {.tooltip = "Nachmeldungen mit denen in  Click-tt  gemeldeten Teilnehmern synchronisieren !  "});
+         .picture = "clear"});
+    Button* update = make_update_button();
     Button* help = make_clicktt_help_button("Image_Info_Click_tt");
     on_click(download, this, &TournamentPage::begin_from_download);
     on_click(update, this, &TournamentPage::request_update);

@@ -2,6 +2,7 @@
 
 #include "clicktt_exchange/ui/check_lists.h"
 #include "clicktt_exchange/ui/clicktt_help.h"
+#include "clicktt_exchange/ui/download_dialogs.h"
 #include "clicktt_exchange/ui/upload_dialogs.h"
 #include "clicktt_exchange/upload_quellen.h"
 #include "platform_adapters/text.h"
@@ -94,11 +95,7 @@ QLayout* UploadPage::make_actions()
          .picture = "upload2",
          .role = Role::primary});
     write->setMinimumHeight(64);
-    auto* update = new Button(
-        "Cmd_Click_aktualisieren", "Teilnehmer mit aktualisierter Click-tt Datei  korrigieren.",
-        {.tooltip = "Nachmeldungen mit denen in  Click-tt  gemeldeten Teilnehmern synchronisieren !  ",
-         .picture = "download2",
-         .wrap_width = 220});
+    Button* update = make_update_button(220);
     auto* end = new Button("Cmd_Beenden", "BEENDEN", {.picture = "exit"});
     auto* end_group = named<QWidget>("Cmd_Group1");
     end_group->setLayout(row({end}));
