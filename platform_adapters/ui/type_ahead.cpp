@@ -15,8 +15,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// How long a window manager may take to move the focus.
-constexpr auto focus_patience = 300ms;
+/// How long the window manager of a busy machine may take to move the focus.
+constexpr auto focus_patience = 1500ms;
+
+/// Meanwhile no other program gets a key, so it is short.
+constexpr auto grab_duration = 400ms;
 
 /// The keys that wait for the focus to arrive.
 class HeldKeys : public QObject {
@@ -36,8 +39,9 @@ public:
         QApplication::processEvents();
     }
 
-    void release()
+    void release(const QWidget* receiver)
     {
+        receiver_ = receiver ? receiver->windowHandle() : nullptr;
         holding_ = false;
         schedule_next();
     }
@@ -48,7 +52,7 @@ public:
         end_grab();
         if (QApplication::platformName() == "xcb" && window && window->setKeyboardGrabEnabled(true)) {
             grabber_ = window;
-            grab_timer_.start(focus_patience);
+            grab_timer_.start(grab_duration);
         }
     }
 
@@ -88,7 +92,7 @@ private:
         keys_.pop_front();
         schedule_next();
         QWidget* modal = QApplication::activeModalWidget();
-        if (QWindow* window = modal ? modal->windowHandle() : QApplication::focusWindow())
+        if (QWindow* window = modal ? modal->windowHandle() : receiver_.data())
             QApplication::sendEvent(window, key.get());
     }
 
@@ -101,6 +105,7 @@ private:
 
     std::deque<std::unique_ptr<QEvent>> keys_;
     bool holding_ = false;
+    QPointer<QWindow> receiver_;
     QPointer<QWindow> grabber_;
     QTimer grab_timer_;
 };
@@ -120,6 +125,11 @@ void wait_for_focus(const QWidget& window)
     }
 }
 
+bool program_is_active()
+{
+    return QApplication::applicationState() == Qt::ApplicationActive;
+}
+
 QWidget* window_behind(const QDialog& dialog)
 {
     return dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
@@ -132,8 +142,9 @@ void type_ahead::show(QDialog& dialog)
     HeldKeys::instance().collect();
     dialog.setModal(true);
     dialog.show();
-    wait_for_focus(dialog);
-    HeldKeys::instance().release();
+    if (program_is_active())
+        wait_for_focus(dialog);
+    HeldKeys::instance().release(&dialog);
 }
 
 void type_ahead::hide(QDialog& dialog)
@@ -148,9 +159,10 @@ void type_ahead::hide(QDialog& dialog)
 
 void type_ahead::return_to_parent(QDialog& dialog)
 {
-    HeldKeys::instance().collect();
     const QWidget* behind = window_behind(dialog);
-    if (behind && QApplication::applicationState() == Qt::ApplicationActive)
+    if (behind && program_is_active())
         wait_for_focus(*behind);
-    HeldKeys::instance().release();
+    // Now all keys that were addressed to the dialog have come in, and they would die with it.
+    HeldKeys::instance().collect();
+    HeldKeys::instance().release(behind);
 }
