@@ -144,7 +144,10 @@ void StartMenu::open_main_window(MainWindow::Mode mode)
 {
     menu_place_ = pos();
     main_window_ = new MainWindow(desk_, mode, further_functions(desk_));
-    connect(main_window_, &MainWindow::ended, this, &StartMenu::close_main_window);
+    connect(main_window_, &MainWindow::ended, this, [this, button = focusWidget()] {
+        close_main_window();
+        button->setFocus();
+    });
     pages_->setCurrentIndex(pages_->addWidget(main_window_));
     setMaximumSize(MainWindow::wanted_size);
     fit_to_screen(MainWindow::wanted_size);

@@ -33,7 +33,7 @@ QLabel* make_screenshot(const QString& name, const QPixmap& pixmap)
 /// A line from a control to the right edge of the picture, where its text stands.
 struct Pointer {
     QString control;
-    double end_height; ///< As a share of the picture's height.
+    int rise = 0; ///< How far it goes up first, to pass between other controls.
 };
 
 QPixmap with_pointers(QWidget& part, std::initializer_list<Pointer> pointers)
@@ -51,9 +51,11 @@ QPixmap with_pointers(QWidget& part, std::initializer_list<Pointer> pointers)
     painter.setBrush(colour::blue);
     for (const Pointer& pointer : pointers) {
         const auto* control = part.findChild<QWidget*>(pointer.control);
-        const QPointF start = control->mapTo(&part, QPoint(control->width() - 3, control->height() / 2));
+        const QPointF start = control->mapTo(&part, QPoint(control->width(), control->height() / 2));
         painter.drawEllipse(start, 2.5, 2.5);
-        painter.drawLine(start, QPointF(part.width() + line_room, part.height() * pointer.end_height));
+        const QPointF corner = start - QPointF(0, pointer.rise);
+        painter.drawLine(start, corner);
+        painter.drawLine(corner, QPointF(part.width() + line_room, corner.y()));
     }
     return pixmap;
 }
@@ -96,9 +98,9 @@ void show_set_entry_help(QWidget* parent)
 {
     SetEntryPopup sample(finished_sample_game(), {}, {}, nullptr);
     sample.grab(); // Lays it out.
-    const QPixmap upper = with_pointers(*sample.findChild<QWidget*>("Cont_oben"),
-                                        {{"Gewinner_a", 0.05}, {"Chk_Tauschen_EA", 0.62}});
-    const QPixmap lower = with_pointers(*sample.findChild<QWidget*>("Cont_unten"), {{"Cmd_6", 0.5}});
+    const QPixmap upper =
+        with_pointers(*sample.findChild<QWidget*>("Cont_oben"), {{"Gewinner_a", 21}, {"Chk_Tauschen_EA"}});
+    const QPixmap lower = with_pointers(*sample.findChild<QWidget*>("Cont_unten"), {{"Cmd_3"}});
 
     QLabel* swap = make_paragraph("Lbl_Tauschen",
                                   "Ist das Häkchen gesetzt, wechseln mit dem Gewinner auch die Einzelsätze:\n"
@@ -112,8 +114,9 @@ void show_set_entry_help(QWidget* parent)
     mouse->setFixedWidth(330);
     auto* grid = new QGridLayout;
     grid->addWidget(make_screenshot("eergebn_oben", upper), 0, 0);
-    grid->addLayout(
-        column({make_label("Lbl_Wechsel", "Wechsel des Gewinners !", Role::heading), Stretch(), swap}), 0, 1);
+    grid->addLayout(column({Stretch(), make_label("Lbl_Wechsel", "Wechsel des Gewinners !", Role::heading),
+                            Stretch(), swap}),
+                    0, 1);
     grid->addWidget(make_screenshot("eergebn_unten", lower), 1, 0);
     grid->addWidget(mouse, 1, 1);
 

@@ -4,11 +4,8 @@
 #include "platform_adapters/ui/list_view.h"
 #include "platform_adapters/ui/widgets.h"
 
-#include <QHeaderView>
-
 PairingSearch::PairingSearch()
-    : first_{new ListView("List2", {{.characters = 19}})}, second_{new ListView("List3",
-                                                                                {{.characters = 19}})},
+    : first_{new ListView("List2", {{}})}, second_{new ListView("List3", {{}})},
       same_player_(make_label("Lbl_Info_List", "gleicher Spieler", Role::heading)),
       game_(make_label("Lbl_Paarung", {}, Role::heading))
 {
@@ -16,7 +13,7 @@ PairingSearch::PairingSearch()
     keep_room_when_hidden(same_player_);
     setLayout(column({{row({first_.list, second_.list}), 1}, row({game_, Stretch(), same_player_})}));
     for (Side* side : {&first_, &second_}) {
-        side->list->horizontalHeader()->setStretchLastSection(true);
+        side->list->setFixedWidth(170);
         // Not the arrow keys: passing an opponent would take the focus away to that game.
         on(side->list, &ListView::clicked, this, [this, side] { pick(*side, side->list->current_row()); });
         on(side->list, &ListView::row_activated, this, [this, side](int row) { pick(*side, row); });
