@@ -1,0 +1,43 @@
+#include "app_shell/ui/start_menu.h"
+#include "tests/support/window_test.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using MainWindowInStartMenuTest = WindowTest;
+
+TEST_F(MainWindowInStartMenuTest, NeitherEscNorTheCloseBoxLosesATypedResult)
+{
+    add_sample_class(ordner, "Herren", 4);
+    add_sample_round(ordner, "Herren");
+    StartMenu menu(desk);
+    show_window(menu);
+    const QSize menu_size = menu.size();
+
+    click(menu, "Cmd_Hpt");
+    EXPECT_GT(menu.width(), menu_size.width());
+    type("\n31");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(focused(), "Cmd_Hpt");
+    EXPECT_EQ(menu.size(), menu_size);
+
+    type("\n\n23");
+    EXPECT_TRUE(menu.close());
+    const auto spiele = ordner.runde("Herren", 1);
+    EXPECT_THAT((std::array{spiele[0].saetze, spiele[1].saetze}), ElementsAre(31, 23));
+}
+
+TEST_F(MainWindowInStartMenuTest, TheExportPagesNeedAClass)
+{
+    StartMenu menu(desk);
+    show_window(menu);
+    click(menu, "Cmd_Hpt");
+    click(menu, "Cmd_Sonstiges");
+    for (const char* button : {"Cmd_Html", "Cmd_Excel"}) {
+        click(menu, button);
+        EXPECT_THAT(take_texts(), ElementsAre("Noch keine Diszipline vorhanden !"));
+    }
+}
+
+} // namespace

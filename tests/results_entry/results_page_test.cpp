@@ -1,0 +1,252 @@
+#include "tests/results_entry/main_window_test.h"
+
+#include <QApplication>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using ResultsPageTest = MainWindowTest;
+using SetEntryTest = MainWindowTest;
+using ScannerTest = MainWindowTest;
+
+TEST_F(ResultsPageTest, ARoundIsEnteredByKeysAloneAndReachesParticipantsAndDisplay)
+{
+    auto teilnehmer = ordner.ch_Teiln();
+    teilnehmer.append(sample_teilnehmer(0, "Herren"));
+    teilnehmer.save();
+    open_first_class();
+    EXPECT_EQ(credited(7), "1 0 3 0");
+    EXPECT_EQ(credited(8), "0 0 0 0") << "the unnumbered participant is not the bye's opponent";
+    EXPECT_TRUE(game(3).sperr && game(3).saetze == 30);
+
+    type("31\n23\t9x03\n");
+
+    const Spiel first = game(0);
+    EXPECT_THAT(
+        (std::array{first.saetze, first.a.satz, first.b.satz, first.a.punkt, first.b.punkt, first.satz_diff}),
+        ElementsAre(31, 3, 1, 1, 0, 2));
+    EXPECT_THAT((std::array{credited(1), credited(4), credited(2), credited(6)}),
+                ElementsAre("1 0 2 0", "0 1 -2 0", "0 1 -1 0", "1 0 3 0"));
+    EXPECT_EQ(row_of(window, "Page1/List1", 0), "Herren|^");
+    EXPECT_EQ(TableOf<Spiel>(xbase::Table::read(display_copy("Ext_Herren_ru01.dbf")))[2].saetze, 3);
+    EXPECT_EQ(focused(), "Grid1");
+}
+
+TEST_F(ResultsPageTest, ARefusedScoreShowsNoneAndStoresNothingUntilTheCellIsLeft)
+{
+    open_first_class();
+    type("31\n");
+    press(Qt::Key_Up);
+    type("01\n");
+    EXPECT_EQ(text_of(window, "Note"), " :1 = falsche Eingabe:  3-Gewinnsätze eingestellt !");
+    EXPECT_EQ(shown_score(0), "0:0");
+    EXPECT_EQ(game(0).saetze, 31);
+
+    type("\n");
+    EXPECT_EQ(game(0).saetze, 0);
+    EXPECT_EQ(credited(1), "0 0 0 0");
+}
+
+TEST_F(ResultsPageTest, AScoreIsStoredHoweverItsCellIsLeft)
+{
+    open_first_class();
+    type("30");
+    press(Qt::Key_Down);
+    type("31");
+    click_cell(window, "Grid1", 2, 2);
+    type("32");
+    click_cell(window, "Page1/List1", 0);
+    EXPECT_THAT((std::array{credited(1), credited(2), credited(3)}),
+                ElementsAre("1 0 3 0", "1 0 2 0", "1 0 1 0"));
+
+    type("\n13");
+    click(window, "Cmd_Sonstiges");
+    EXPECT_EQ(credited(1), "0 1 -2 0");
+    click(window, "Cmd_Input");
+    EXPECT_THAT(rows_of(window, "Grid1"), IsEmpty());
+}
+
+TEST_F(ResultsPageTest, SingleSetsStayWithAnAgreeingScoreAndGoWithAnother)
+{
+    open_first_class();
+    enter_sets("8,-7,12,-5,9\n");
+    EXPECT_EQ(credited(4), "0 1 -1 3");
+    for (const char* keys : {"\n", "32\n"}) {
+        type(keys);
+        press(Qt::Key_Up);
+        EXPECT_EQ(credited(1), "1 0 1 -3");
+        EXPECT_EQ(game(0).satz[2], (Satz{14, 12}));
+    }
+    type("31\n");
+    EXPECT_EQ(credited(1), "1 0 2 0");
+    EXPECT_EQ(game(0).satz, Einzelsaetze());
+}
+
+TEST_F(ResultsPageTest, AFailedWriteIsShownAndLeavesGameAndParticipantsAsTheyWere)
+{
+    open_first_class();
+    for (const char* file : {"ch_Teiln", "Herren_ru01"}) {
+        const FailingWrite failing{QString(file)};
+        type("31\n");
+        EXPECT_THAT(take_texts(), ElementsAre(HasText(file)));
+        EXPECT_EQ(shown_score(0), "0:0");
+        EXPECT_EQ(game(0).saetze, 0);
+        EXPECT_EQ(credited(1), "0 0 0 0");
+    }
+    type("31\n");
+    EXPECT_EQ(game(0).saetze, 31);
+}
+
+TEST_F(ResultsPageTest, MissingAndDamagedRoundsAndOddWinningSetsAreNoTrap)
+{
+    for (const char* ak : {"Damen", "Jugend", "Versteckt"}) {
+        add_sample_class(ordner, ak, 4);
+        add_sample_round(ordner, ak);
+    }
+    add_sample_class(ordner, "Ohne", 4);
+    change_class("Versteckt", [](Altersklasse& k) { k.gr_sp = true; });
+    change_class("Herren", [](Altersklasse& k) { k.t2_5satz = 7; });
+    ordner.remove("Damen_ru01.dbf");
+    files::replace(ordner.path_of("Jugend_ru01.dbf"), "kaputt");
+    const auto missing = "Damen_ru01.dbf   fehlt !!  (Auslosung für Runde:  1 eventuell neu erstellen.)";
+
+    open();
+    EXPECT_THAT(take_texts(), ElementsAre(missing, HasText("Jugend_ru01.dbf")));
+    EXPECT_THAT(rows_of(window, "Page1/List1"), ElementsAre("Damen|", "Herren|", "Jugend|"));
+    double_click_cell(window, "Page1/List1", 0);
+    double_click_cell(window, "Page1/List1", 2);
+    EXPECT_THAT(take_texts(), ElementsAre(missing, HasText("Jugend_ru01.dbf")));
+
+    double_click_cell(window, "Page1/List1", 1);
+    type("31\n");
+    press(Qt::Key_Right);
+    EXPECT_THAT(take_texts(), ElementsAre(HasText("Gewinnsätze")));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(focused(), "Grid1");
+}
+
+TEST_F(ResultsPageTest, AnEarlierRoundIsCorrectedFromTheRoundListOrThePairingSearch)
+{
+    add_sample_round(ordner, "Herren");
+    open_first_class();
+    double_click_cell(window, "List5", 0);
+    type("03\n");
+    EXPECT_EQ(credited(1, 1), "0 1 -3 0");
+    EXPECT_EQ(credited(1, 2), "0 0 0 0");
+
+    click(window, "Cmd_Spi_einblenden");
+    const auto pick = [&](const QString& list, int lfd_nr) {
+        const QString name = sample_teilnehmer(lfd_nr, {}).name;
+        click_cell(window, list, static_cast<int>(rows_of(window, list).indexOf(name)));
+    };
+    pick("Page1/List2", 6);
+    pick("List3", 6);
+    EXPECT_TRUE(control(window, "Lbl_Info_List").isVisible());
+    pick("List3", 2);
+    EXPECT_EQ(text_of(window, "Lbl_Paarung"), "Spiel:   5");
+    type("32\n");
+    EXPECT_EQ(credited(2, 2), "1 0 1 0");
+    pick("List3", 5);
+    EXPECT_EQ(text_of(window, "Lbl_Paarung"), "");
+}
+
+TEST_F(SetEntryTest, TheMouseEntersSetsAndSwapsTheWinner)
+{
+    open_first_class();
+    in_popup([&](QWidget& popup) {
+        click(popup, "Cmd_8");
+        click(popup, "Cmd_7", Qt::RightButton);
+        for (const char* key : {"Cmd_1", "Cmd_2", "Cmd_0", "Gewinner_b", "Cmd_Enter", "Cmd_Minus"})
+            click(popup, key);
+        EXPECT_EQ(text_of(popup, "Ergebnis"), "-8,7,-12,-0");
+        EXPECT_EQ(control(popup, "Ergebnis").property("fill"), "pink");
+        EXPECT_TRUE(control(popup, "Info_Minus").isVisible());
+        will_work_in("Form_Info", [](QWidget&) { type("\n"); });
+        click(popup, "Image1");
+        press(Qt::Key_Escape);
+        click(popup, "Cmd_input");
+    });
+    click_cell(window, "Grid1", 1, 7);
+    EXPECT_EQ(game(1).saetze, 13);
+    EXPECT_EQ(credited(5), "1 0 2 12");
+}
+
+TEST_F(SetEntryTest, AResetIsAskedAboutAndCompleteAtOnce)
+{
+    open_first_class();
+    const Spiel fresh = game(0);
+    enter_sets("-0,5,5,5\n");
+    will_answer({QMessageBox::No, QMessageBox::Yes});
+    in_popup([](QWidget& popup) {
+        EXPECT_EQ(text_of(popup, "Ergebnis"), "-0,5,5,5");
+        click(popup, "Cmd_Clear");
+        type("\n\n");
+    });
+    press(Qt::Key_Right);
+    EXPECT_EQ(take_texts().value(1), "Ergebniseintrag von:  3:1\n\n   auf  0:0  zurücksetzen ?");
+    EXPECT_EQ(game(0), fresh);
+    EXPECT_EQ(credited(1), "0 0 0 0");
+}
+
+TEST_F(SetEntryTest, NothingIsStoredAfterAnErrorAFailedWriteOrLosingTheFocus)
+{
+    open_first_class();
+    const auto before = snapshot();
+    in_popup([&](QWidget& popup) {
+        type("8,9\n");
+        const FailingWrite failing{QString("ch_Teiln")};
+        type(",7\n");
+        EXPECT_EQ(text_of(popup, "Ergebnis"), "8,9,7");
+        emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    });
+    press(Qt::Key_Right);
+    EXPECT_THAT(take_texts(), ElementsAre(HasText("fehlerhaft !!\n\nZu wenig Sätze"), HasText("ch_Teiln"),
+                                          "EINGABE  ABGEBROCHEN !"));
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(ScannerTest, SlipAfterSlipWithoutWaitingForTheTimer)
+{
+    add_sample_round(ordner, "Herren");
+    open(MainWindow::Mode::scanner);
+    in_popup([](QWidget&) { type("5,5,5\n"); });
+    type("#AF-C\n");
+    in_popup([](QWidget&) { type("-5,-5,-5\n"); });
+    type("/CAD-B\t");
+
+    EXPECT_EQ(game(1, 2).saetze, 30);
+    EXPECT_EQ(game(2, 1).saetze, 3);
+    EXPECT_TRUE(QTest::qWaitFor([] { return focused() == "Txt_BarCode"; }));
+}
+
+TEST_F(ScannerTest, ASlipReadTwiceLeavesTheEntryAlone)
+{
+    open(MainWindow::Mode::scanner);
+    in_popup([](QWidget& popup) {
+        type("8,9,7#AB-B\n/CAB-B\t");
+        EXPECT_EQ(text_of(popup, "Ergebnis"), "8,9,7");
+        click(popup, "Cmd_Abbruch");
+    });
+    type("#AB-B\n");
+    EXPECT_EQ(game(0).saetze, 0);
+    EXPECT_THAT(take_texts(), IsEmpty());
+}
+
+TEST_F(ScannerTest, OtherSlipsGetATimedBoxAndTheFocusReturns)
+{
+    add_sample_class(ordner, "Ohne", 4);
+    open(MainWindow::Mode::scanner);
+    type("#SB-B\n#BB-B\n#AJ-B\nKABCDEFG\n");
+
+    QStringList boxes;
+    for (const SeenBox& box : take_boxes())
+        boxes += box.text.trimmed().left(13) + '|' + QString::number(box.timeout_ms);
+    EXPECT_THAT(boxes, ElementsAre("Falscher Code|1000", "Falscher Code|1000", "Spielpaarung |3000",
+                                   "Falsch:\n\nTop2|3000"));
+    click_cell(window, "Page1/List1", 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return focused() == "Txt_BarCode"; }));
+}
+
+} // namespace
