@@ -2,6 +2,7 @@
 
 #include "platform_adapters/failure.h"
 #include "platform_adapters/ui/look.h"
+#include "platform_adapters/ui/type_ahead.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,7 +15,8 @@ namespace {
 int run(QWidget* parent, const Box& box, QMessageBox::StandardButton preset)
 {
     // Qt would put the program's file name in place of an empty title.
-    QMessageBox window(box.icon, box.title.isEmpty() ? " " : box.title, box.text, box.buttons, parent);
+    WithTypeAhead<QMessageBox> window(box.icon, box.title.isEmpty() ? " " : box.title, box.text, box.buttons,
+                                      parent);
     window.setTextFormat(Qt::PlainText);
     window.setDefaultButton(preset);
 
