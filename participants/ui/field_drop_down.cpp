@@ -52,7 +52,6 @@ QWidget* FieldDropDown::with_field(const QString& name)
     grid->addWidget(this, 0, 0, 1, 2, Qt::AlignRight);
     grid->setColumnMinimumWidth(1, arrow_width);
     grid->setColumnStretch(0, 1);
-    raise();
     return pair;
 }
 
@@ -100,7 +99,7 @@ void FieldDropDown::focusInEvent(QFocusEvent* event)
 
 void FieldDropDown::focusOutEvent(QFocusEvent* event)
 {
-    if (event->reason() != Qt::PopupFocusReason) {
+    if (!view()->isVisible() && event->reason() != Qt::PopupFocusReason) {
         setCurrentIndex(-1);
         clearEditText();
         setFixedWidth(arrow_width);
