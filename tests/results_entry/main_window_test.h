@@ -3,11 +3,11 @@
 #include "platform_adapters/ui/widgets.h"
 #include "platform_adapters/ui/window.h"
 #include "results_entry/ui/main_window.h"
-#include "tests/support/window_test.h"
+#include "tests/support/paper_test.h"
 
 /// The main window with the class "Herren" (#A) of seven in its first round: 1 - 4, 2 - 5, 3 - 6, and
 /// the bye for 7.
-class MainWindowTest : public WindowTest {
+class MainWindowTest : public PaperTest {
 protected:
     MainWindowTest()
     {

@@ -1,0 +1,65 @@
+#include "platform_adapters/ui/report/output.h"
+#include "swiss_rounds/druckklassen.h"
+#include "swiss_rounds/schirizettel.h"
+#include "tests/results_entry/main_window_test.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using ResultsOnPaper = MainWindowTest;
+
+TEST_F(ResultsOnPaper, TheStandingsPagePrintsWhatIsChosenWhileItShowsAClass)
+{
+    add_sample_round(ordner, "Herren");
+    add_sample_round(ordner, "Herren");
+    ordner.remove(Runden_Dateiname("Herren", 2));
+    open();
+    click(window, "Cmd_Auswertung");
+    double_click_cell(window, "Page2/List2", 0);
+
+    for (const char* option : {"Option3", "Option1", "Option2"}) {
+        click(window, QString("Option_Dru_Group1/") + option);
+        will_preview();
+        click(window, "Drucken");
+    }
+    const QStringList standings = lines_of(previews.at(0));
+    EXPECT_EQ(standings.size(), 3 + 7 + 1);
+    EXPECT_EQ(standings.mid(3, 7), rows_of(window, "Grid2"));
+    const QStringList games = lines_of(previews.at(1));
+    EXPECT_EQ(games.size(), 2 + 2 * (1 + 3) + 1);
+    EXPECT_THAT(games.filter("Runde"), ElementsAre("Runde 01", "Runde 03"));
+    EXPECT_THAT(take_previews(),
+                ElementsAre("platzieru: Platzierung Herren", "spiel_o_erg: Spieleliste Herren",
+                            "spiel_u_saetze: Spieleliste Herren"));
+
+    click(window, "Page2/Check1");
+    click(window, "Label_Druck");
+    EXPECT_EQ(printed().size(), 1);
+    click_cell(window, "Page2/List2", 0);
+    click(window, "Label_Druck");
+    EXPECT_EQ(printed().size(), 1);
+}
+
+TEST_F(ResultsOnPaper, WhatAScannerReadsOnAPrintedSlipOpensItsGame)
+{
+    add_sample_class(ordner, "Damen", 10);
+    add_sample_round(ordner, "Damen");
+    add_sample_round(ordner, "Damen");
+    schiri_codes_schreiben(ordner, *ordner.klasse("Damen"), 2);
+    const std::vector<Spiel> spiele = zettel_spiele(ordner, "Damen", 2);
+    report::put_out(nullptr, schirizettel(spiele, 3, report::BarcodeSettings()), {.preview = {}});
+
+    open(MainWindow::Mode::scanner);
+    QStringList opened;
+    for (const QString& code : scan_barcodes(printed().at(0))) {
+        in_popup([&](QWidget& popup) {
+            opened += code + " " + text_of(popup, "Text1");
+            click(popup, "Cmd_Abbruch");
+        });
+        type(code + "\n");
+    }
+    EXPECT_THAT(opened, ElementsAre("/CBBA-C 10", "/CBG-C 6", "/CBH-C 7", "/CBI-C 8", "/CBJ-C 9"));
+}
+
+} // namespace
