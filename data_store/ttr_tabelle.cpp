@@ -30,6 +30,13 @@ TtrTabelle::TtrTabelle(xbase::Table table, std::initializer_list<Feld> needed) :
         fields_[feld] = table_.field(field_names[feld]);
 }
 
+void TtrTabelle::read_in_pieces(const Arbeitsordner& ordner, std::initializer_list<Feld> needed,
+                                const std::function<void(const TtrTabelle&)>& take)
+{
+    xbase::read_in_pieces(ordner.path_of(datei::ttr_tabelle),
+                          [&](xbase::Table piece) { take(TtrTabelle(std::move(piece), needed)); });
+}
+
 int TtrTabelle::width(Feld feld) const
 {
     return fields_[feld] ? table_.layout()[*fields_[feld]].width : 0;

@@ -22,6 +22,10 @@ public:
     TtrTabelle(const Arbeitsordner& ordner, std::initializer_list<Feld> needed,
                const QSet<QString>& internal_numbers);
 
+    /// Hands over the whole list part by part, so that it never lies in memory at once.
+    static void read_in_pieces(const Arbeitsordner& ordner, std::initializer_list<Feld> needed,
+                               const std::function<void(const TtrTabelle& piece)>& take);
+
     int size() const { return table_.size(); }
     int width(Feld feld) const;
 

@@ -98,35 +98,38 @@ Verbandsliste::Verbandsliste(const Arbeitsordner& ordner)
     : table_(ctt_wahl_layout(), ordner.path_of("ctt_Wahl.dbf"))
 {
     using T = TtrTabelle;
-    einlesen(T(ordner,
-               {T::Nachname, T::Vorname, T::Verein, T::Bezirk, T::Sex, T::Geb_Jahr, T::TTR, T::InternalNr}));
-    table_.save_whole(files::Flush::no);
-}
-
-void Verbandsliste::einlesen(const TtrTabelle& quelle)
-{
     QHash<std::pair<QByteArray, QByteArray>, int> anzahlen;
-    for (int zeile = 0; zeile < quelle.size(); ++zeile) {
-        const auto kopieren = [&](TtrTabelle::Feld von, Feld nach) {
-            QByteArray wert = quelle.bytes(zeile, von);
-            table_.set_bytes({zeile, nach}, wert);
-            return wert;
-        };
-        table_.set_bytes({table_.append(), m_P}, "+");
-        kopieren(TtrTabelle::Nachname, Nachname);
-        kopieren(TtrTabelle::Vorname, Vorname);
-        kopieren(TtrTabelle::Sex, Sex);
-        kopieren(TtrTabelle::Geb_Jahr, Geb_Jahr);
-        kopieren(TtrTabelle::TTR, ttr);
-        kopieren(TtrTabelle::InternalNr, InternalNr);
-        ++anzahlen[{kopieren(TtrTabelle::Bezirk, Bezirk), kopieren(TtrTabelle::Verein, Verein)}];
-        table_.set_bytes({zeile, Name},
-                         table_.bytes({zeile, Nachname}).append(',').append(table_.stored({zeile, Vorname})));
-    }
+    T::read_in_pieces(
+        ordner, {T::Nachname, T::Vorname, T::Verein, T::Bezirk, T::Sex, T::Geb_Jahr, T::TTR, T::InternalNr},
+        [&](const T& quelle) {
+            for (int satz = 0; satz < quelle.size(); ++satz)
+                ++anzahlen[anhaengen(quelle, satz)];
+        });
+    table_.save_whole(files::Flush::no);
 
     for (auto paar = anzahlen.cbegin(); paar != anzahlen.cend(); ++paar)
         vereine_.push_back({paar.key().first, paar.key().second, paar.value()});
     std::ranges::sort(vereine_, {}, [](const VereinImBezirk& v) { return std::tie(v.bezirk, v.verein); });
+}
+
+std::pair<QByteArray, QByteArray> Verbandsliste::anhaengen(const TtrTabelle& quelle, int satz)
+{
+    const int zeile = table_.append();
+    const auto kopieren = [&](TtrTabelle::Feld von, Feld nach) {
+        QByteArray wert = quelle.bytes(satz, von);
+        table_.set_bytes({zeile, nach}, wert);
+        return wert;
+    };
+    kopieren(TtrTabelle::Nachname, Nachname);
+    kopieren(TtrTabelle::Vorname, Vorname);
+    kopieren(TtrTabelle::Sex, Sex);
+    kopieren(TtrTabelle::Geb_Jahr, Geb_Jahr);
+    kopieren(TtrTabelle::TTR, ttr);
+    kopieren(TtrTabelle::InternalNr, InternalNr);
+    table_.set_bytes({zeile, m_P}, "+");
+    table_.set_bytes({zeile, Name},
+                     table_.bytes({zeile, Nachname}).append(',').append(table_.stored({zeile, Vorname})));
+    return {kopieren(TtrTabelle::Bezirk, Bezirk), kopieren(TtrTabelle::Verein, Verein)};
 }
 
 std::vector<int> Verbandsliste::reihenfolge(std::span<const int> zeilen, Feld feld) const

@@ -67,7 +67,8 @@ private:
         int anzahl = 0;
     };
 
-    void einlesen(const TtrTabelle& quelle);
+    /// Gives back the district and the club of the record, uncut.
+    std::pair<QByteArray, QByteArray> anhaengen(const TtrTabelle& quelle, int satz);
 
     xbase::Table table_;
     std::vector<VereinImBezirk> vereine_; ///< By district and club, uncut.

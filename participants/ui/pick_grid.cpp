@@ -4,7 +4,6 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QPainter>
 
 #include <utility>
 
@@ -101,14 +100,3 @@ void PickGrid::mouseReleaseEvent(QMouseEvent* event)
 
 /// Its first click has acted; the second would hit whoever has moved up into the row.
 void PickGrid::mouseDoubleClickEvent(QMouseEvent*) {}
-
-/// Frames the cursor's cell, so that one sees it approach the first column.
-void PickGrid::paintEvent(QPaintEvent* event)
-{
-    ListView::paintEvent(event);
-    if (!hasFocus() || !currentIndex().isValid())
-        return;
-    QPainter painter(viewport());
-    painter.setPen(colour::light_blue);
-    painter.drawRect(visualRect(currentIndex()).adjusted(1, 1, -2, -2));
-}

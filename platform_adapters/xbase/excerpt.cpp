@@ -20,9 +20,10 @@ Table table_of(QByteArray head, const QByteArray& records, int count, const QStr
                         path);
 }
 
-} // namespace
-
-Table read_excerpt(const QString& path, const QString& field, const QSet<QString>& texts)
+/// Hands over the header and some records at a time; an empty table makes one piece too.
+void read_records(
+    const QString& path,
+    const std::function<void(const QByteArray& head, const QByteArray& records, int count)>& take)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -32,20 +33,41 @@ Table read_excerpt(const QString& path, const QString& field, const QSet<QString
         throw FileError(path, "ist beschädigt oder unvollständig");
 
     const QByteArray head = file.read(header->length);
-    const int key = table_of(head, {}, 0, path).field(field);
     const qsizetype length = header->layout.record_length();
-    QByteArray kept;
-    for (int left = header->records; left > 0;) {
+    int left = header->records;
+    do {
         const int count = std::min(left, static_cast<int>(piece_length / length));
-        const QByteArray records = file.read(count * length);
-        const Table piece = table_of(head, records, count, path);
-        for (int row = 0; row < count; ++row) {
-            if (texts.contains(piece.text({row, key}).trimmed()))
-                kept += records.sliced(row * length, length);
-        }
+        take(head, file.read(count * length), count);
         left -= count;
-    }
-    return table_of(head, kept, static_cast<int>(kept.size() / length), path);
+    } while (left > 0);
+}
+
+} // namespace
+
+void read_in_pieces(const QString& path, const std::function<void(Table piece)>& take)
+{
+    read_records(path, [&](const QByteArray& head, const QByteArray& records, int count) {
+        take(table_of(head, records, count, path));
+    });
+}
+
+Table read_excerpt(const QString& path, const QString& field, const QSet<QString>& texts)
+{
+    QByteArray kept_head, kept;
+    int kept_count = 0;
+    read_records(path, [&](const QByteArray& head, const QByteArray& records, int count) {
+        const Table piece = table_of(head, records, count, path);
+        const int key = piece.field(field);
+        const qsizetype length = piece.layout().record_length();
+        kept_head = head;
+        for (int row = 0; row < count; ++row) {
+            if (texts.contains(piece.text({row, key}).trimmed())) {
+                kept += records.sliced(row * length, length);
+                ++kept_count;
+            }
+        }
+    });
+    return table_of(kept_head, kept, kept_count, path);
 }
 
 } // namespace xbase

@@ -5,6 +5,7 @@
 #include "platform_adapters/xbase/header.h"
 
 #include <QFileInfo>
+#include <QStringBuilder>
 
 #include <array>
 
@@ -171,7 +172,7 @@ void Table::save_whole(files::Flush flush)
         move_memos_behind(read_memo_file(path_).value_or(MemoFile()));
         files::replace(memo_path(path_), memo_->bytes(), flush);
     }
-    files::replace(path_, Header::encode(layout_, size()) + records_ + end_of_file, flush);
+    files::replace(path_, QByteArray(Header::encode(layout_, size()) % records_ % end_of_file), flush);
     header_length_ = Header::length_for(layout_);
     mark_saved();
 }
