@@ -39,7 +39,7 @@ bool is_forbidden_in_names(QChar character)
     return character.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(character);
 }
 
-bool flush_to_disk(QFile& file)
+bool flush_to_disk(QFileDevice& file)
 {
 #ifdef Q_OS_WIN
     return file.flush() && _commit(file.handle()) == 0;
@@ -62,9 +62,10 @@ void flush_folder_of([[maybe_unused]] const QString& path)
 
 bool replace_and_flush(const QString& path, QByteArrayView content)
 {
+    // `commit` overlooks a failure of its own flush: on a full disk it would put an empty file in place.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), content.size()) != content.size() ||
-        !file.commit())
+        !flush_to_disk(file) || !file.commit())
         return false;
     flush_folder_of(path);
     return true;

@@ -4,6 +4,10 @@
 #include <QJsonArray>
 #include <QtEndian>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 using namespace xbase;
 using testing::ElementsAre;
 
@@ -124,6 +128,26 @@ TEST_F(TableTest, AnAppendThatIsCutOffLeavesTheOldTable)
         EXPECT_THAT(names_on_disk(), ElementsAre("a"));
     }
     EXPECT_THAT(names_on_disk(), ElementsAre("a", "b"));
+}
+
+/// The system itself refuses the bytes here, as it does on a full disk.
+TEST_F(TableTest, ATableThatFindsNoRoomLeavesTheOldOne)
+{
+    table_of({"alt"}).save();
+    const auto before = snapshot();
+    Table larger = table_of({"eins", "zwei", "drei"});
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{.rlim_cur = 100, .rlim_max = usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    for (const files::Flush flush : {files::Flush::to_disk, files::Flush::no}) {
+        setrlimit(RLIMIT_FSIZE, &tight);
+        const QString failure = failure_of([&] { larger.save_whole(flush); });
+        setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_THAT(failure, HasText("kann nicht geschrieben werden"));
+        EXPECT_EQ(snapshot(), before);
+    }
 }
 
 TEST_F(TableTest, SavingWritesOnlyTheChangedRecords)
