@@ -71,6 +71,8 @@ void set_style_property(QWidget* widget, const char* name, Enum value)
 void apply_look(QApplication& application)
 {
     speak_german(application);
+    // First, since it brings back the small fonts that Windows has for lists and message boxes.
+    application.setStyleSheet(QString::fromUtf8(files::read(":/style.qss")));
 
     // The two fonts have the same widths, so what fits on one system fits on the other.
     QFont font(QStringList{"Arial", "Liberation Sans"});
@@ -78,7 +80,6 @@ void apply_look(QApplication& application)
     QApplication::setFont(font);
     QApplication::setPalette(light_palette());
     QApplication::setWindowIcon(icon("ch_start1"));
-    application.setStyleSheet(QString::fromUtf8(files::read(":/style.qss")));
     application.installEventFilter(new TooltipWrapper(&application));
 }
 
