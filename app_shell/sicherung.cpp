@@ -63,6 +63,20 @@ public:
             tabelle_kopieren(name);
     }
 
+    /// A damaged table must not keep the others from being saved, so it is reported only at the end.
+    void lesbare_kopieren(const QStringList& tabellen) const
+    {
+        std::optional<Failure> schaden;
+        for (const QString& name : tabellen) {
+            if (const auto failures = attempt_each({[&] { probelesen(quelle_, name); }}); failures.empty())
+                tabelle_kopieren(name);
+            else if (!schaden)
+                schaden = failures.front();
+        }
+        if (schaden)
+            throw Failure(*schaden);
+    }
+
 private:
     /// The table file comes last, since it refers to its companions.
     void tabelle_kopieren(const QString& name) const
@@ -124,13 +138,10 @@ void sichern(const Arbeitsordner& ordner, const QString& sicherungsordner)
 {
     files::make_folder(sicherungsordner);
     const Kopierer kopierer(ordner, Arbeitsordner(sicherungsordner));
-    kopierer.kopieren(QStringList{datei::ch_Teiln, datei::ch_Ak_ausw} +
-                      kopierer.vorhandene(runden_dateien(ordner)));
-
-    // One by one and last: a damaged rating list must not keep the results from being saved.
-    for (const QString& name :
-         kopierer.vorhandene({datei::Spieler_ttr, datei::tournament, datei::ttr_tabelle, datei::Players}))
-        kopierer.kopieren({name});
+    kopierer.kopieren({datei::ch_Teiln, datei::ch_Ak_ausw});
+    kopierer.lesbare_kopieren(
+        kopierer.vorhandene(runden_dateien(ordner) + QStringList{datei::Spieler_ttr, datei::tournament,
+                                                                 datei::ttr_tabelle, datei::Players}));
 }
 
 QString FehlendeDateien::text() const

@@ -115,7 +115,7 @@ TEST_F(SicherungTest, ADamagedTableNeverReplacesItsGoodCopy)
     add_sample_round(ordner, "Damen");
     damage(ordner.path_of("Se'in_Sen_ru02.dbf"));
     EXPECT_THAT(failure_of([&] { sichern(ordner, stick.path()); }), HasText("Se'in_Sen_ru02.dbf"));
-    EXPECT_EQ(stick.klasse("Damen")->akt_runde, 0);
+    EXPECT_TRUE(stick.hat_runde("Damen", 1)) << "the other tables are saved all the same";
     EXPECT_EQ(stick.runde("Se'in/Sen", 2).size(), 5);
 }
 
