@@ -39,7 +39,7 @@ Langnamen aus_ttr_tabelle(const Arbeitsordner& ordner, std::span<const Platzieru
     for (const Platzierung& zeile : gesuchte)
         nummern += nummer_von(zeile);
 
-    const TtrTabelle liste(ordner, {InternalNr, Vorname, Nachname, Verein});
+    const TtrTabelle liste(ordner, {InternalNr, Vorname, Nachname, Verein}, nummern);
     const auto treffer = liste.rows_of(nummern);
     Langnamen namen;
     for (auto eintrag = treffer.begin(); eintrag != treffer.end(); ++eintrag) {

@@ -6,6 +6,8 @@
 #include "platform_adapters/ui/message.h"
 #include "platform_adapters/ui/spreadsheet.h"
 
+#include <QDir>
+
 namespace {
 
 std::optional<xlsx::Sheet> list_sheet(const Arbeitsordner& ordner, Ordnung ordnung)
@@ -24,13 +26,14 @@ std::optional<xlsx::Sheet> list_sheet(const Arbeitsordner& ordner, Ordnung ordnu
     }
 }
 
-bool confirm_long_names(QWidget* parent)
+bool confirm_long_names(QWidget* parent, const QDir& folder)
 {
-    return message::ask(parent,
-                        {.text = "Übertragen der Namen aus 'Spieler_ttr.dbf' nach Excel\n"
-                                 "(vollständiger Name und Verein für Urkunden.)\n"
-                                 "nach:  C:\\Externe_v_Ergebnisanzeige\\Langname_Spieler_fuer_Urkunden.xlsx",
-                         .icon = message::question});
+    return message::ask(
+        parent, {.text = "Übertragen der Namen aus 'Spieler_ttr.dbf' nach Excel\n"
+                         "(vollständiger Name und Verein für Urkunden.)\n"
+                         "nach:  " +
+                         QDir::toNativeSeparators(folder.filePath("Langname_Spieler_fuer_Urkunden.xlsx")),
+                 .icon = message::question});
 }
 
 } // namespace
@@ -48,13 +51,14 @@ void write_certificate_names(QWidget* parent, const Desk& desk)
         return message::show(parent,
                              {.text = "Keine Teilnehmer mit Altersklasse und einer internen Click-tt Nr!",
                               .timeout_ms = 2000});
-    if (!confirm_long_names(parent))
+    const QString folder = desk.anzeige.hauptordner();
+    if (!confirm_long_names(parent, folder))
         return;
     const std::vector<Person> personen = urkunden_personen(desk.ordner, nummern);
     if (personen.empty())
         return;
-    Excel_Urkunden_Namen(personen, desk.anzeige.hauptordner());
-    message::show(parent, {.text = "Datei in C:\\Externe_v_Ergebnisanzeige\n\n"
-                                   "als   'Langname_Spieler_fuer_Urkunden.xlsx'   gespeichert !",
+    Excel_Urkunden_Namen(personen, folder);
+    message::show(parent, {.text = "Datei in " + QDir::toNativeSeparators(folder) +
+                                   "\n\nals   'Langname_Spieler_fuer_Urkunden.xlsx'   gespeichert !",
                            .timeout_ms = 4000});
 }
