@@ -6,6 +6,7 @@
 #include "clicktt_exchange/ui/clicktt_window.h"
 #include "data_store/desk.h"
 #include "participants/ui/participant_window.h"
+#include "platform_adapters/ui/menu_button.h"
 #include "platform_adapters/ui/widgets.h"
 #include "swiss_rounds/ui/round_creation_window.h"
 
@@ -19,14 +20,11 @@ namespace {
 
 constexpr QSize menu_size(793, 574);
 
-Button* make_menu_button(const QString& name, const QString& caption, const QString& picture,
+Button* make_task_button(const QString& name, const QString& caption, const QString& picture,
                          const QString& tooltip = {})
 {
-    auto* button = new Button(
-        name, caption, {.tooltip = tooltip, .picture = picture, .wrap_width = 200, .role = Role::primary});
-    button->setIconSize({32, 32});
-    button->setMinimumHeight(68);
-    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    Button* button = make_menu_button(name, caption, picture, tooltip, 190);
+    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed); // Makes both columns equally wide.
     return button;
 }
 
@@ -78,19 +76,19 @@ QLayout* StartMenu::make_pictures()
 
 QLayout* StartMenu::make_buttons()
 {
-    auto* participants = make_menu_button("Command1", "   Eingabe der Teilnehmer   ", "input");
-    auto* rounds = make_menu_button(
+    auto* participants = make_task_button("Command1", "   Eingabe der Teilnehmer   ", "input");
+    auto* rounds = make_task_button(
         "Cmd_Gruppen_erstellen", "Spielfolge der Runden erstellen.", "runden",
         "Neue Runde einer Disziplin erstellen, Schiri-Zettel drucken, Spiele-Liste drucken.");
-    auto* results = make_menu_button("Cmd_Hpt", "Hauptprogramm", "ergebnis", "ohne Barcode-Scanner");
-    auto* end = make_menu_button("cmd_Beenden", "        Programm beenden     ", "exit");
-    auto* backup = make_menu_button("Backup", "           Backup / Restore        ", "backup",
+    auto* results = make_task_button("Cmd_Hpt", "Hauptprogramm", "ergebnis", "ohne Barcode-Scanner");
+    auto* end = make_task_button("cmd_Beenden", "        Programm beenden     ", "exit");
+    auto* backup = make_task_button("Backup", "           Backup / Restore        ", "backup",
                                     "Daten speichern / zurückladen.");
     auto* clicktt =
-        make_menu_button("Cmd_Neues_Turnier", "Neues Turnier - (Click-TT)   ", "clear",
+        make_task_button("Cmd_Neues_Turnier", "Neues Turnier - (Click-TT)   ", "clear",
                          "altes Turnier löschen  - Daten laden aus Click-tt XML-Datei  - Daten für "
                          "Uplink nach Click-tt aufbereiten.");
-    auto* scanner = make_menu_button(
+    auto* scanner = make_task_button(
         "Cmd_Hpt_BarCode", "Hauptprogramm für Bar-Code Scanner", "scanner",
         "Wenn ein Bar-Code Laser angeschlossen ist, sind hier einige Vorsichtsmaßnahmen mit integriert, da "
         "Bar-Code Laser sonst jede vorhandene Eingabe, die den Fokus besitzen überschreiben.  (Schiri-Zettel mit "

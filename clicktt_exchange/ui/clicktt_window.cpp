@@ -9,6 +9,7 @@
 #include "data_store/desk.h"
 #include "participants/lfd_nr.h"
 #include "platform_adapters/text.h"
+#include "platform_adapters/ui/menu_button.h"
 #include "platform_adapters/ui/widgets.h"
 
 #include <QStackedWidget>
@@ -16,15 +17,6 @@
 namespace {
 
 constexpr QSize window_size(1160, 660);
-
-Button* make_start_button(const QString& name, const QString& caption, const QString& picture,
-                          const QString& tooltip)
-{
-    auto* button = new Button(name, caption, {.tooltip = tooltip, .picture = picture, .role = Role::primary});
-    button->setIconSize({48, 48});
-    button->setMinimumSize(380, 88);
-    return button;
-}
 
 void report_update(QWidget* parent, const Zugang& zugang, QMessageBox::Icon icon)
 {
@@ -62,19 +54,17 @@ ClickttWindow::ClickttWindow(Desk& desk, QWidget* parent)
 
 QWidget* ClickttWindow::make_start_page()
 {
-    auto* tournament = make_start_button("cmd_neues_Turnier", "Neues Turnier  u. Aktualisieren", "download2",
-                                         "Neues Turnier  und Aktualisierung der Click-tt Teilnehmer-Daten !");
-    auto* upload = make_start_button("Cmd_Upload_Clicktt", "Upload nach Click-tt", "upload2",
-                                     "Click-tt  xml - Datei für Upload erstellen !");
-    auto* end = make_start_button("Cmd_Beenden", "Beenden  ", "exit", "zurück zum Hauptmenü");
+    auto* tournament = make_menu_button("cmd_neues_Turnier", "Neues Turnier  u. Aktualisieren", "download2",
+                                        "Neues Turnier  und Aktualisierung der Click-tt Teilnehmer-Daten !");
+    auto* upload = make_menu_button("Cmd_Upload_Clicktt", "Upload nach Click-tt", "upload2",
+                                    "Click-tt  xml - Datei für Upload erstellen !");
+    auto* end = make_menu_button("Cmd_Beenden", "Beenden  ", "exit", "zurück zum Hauptmenü");
     on_click(tournament, this, [this] { pages_->setCurrentWidget(tournament_page_); });
     on_click(upload, this, &ClickttWindow::enter_upload_page);
     on_click(end, this, &QDialog::accept);
 
-    auto* buttons = column({Stretch(), tournament, upload, end, Stretch()});
-    buttons->setSpacing(2 * spacing::margin);
     auto* page = named<QWidget>("Page4");
-    set_content(page, row({Stretch(), buttons, Stretch()}));
+    set_content(page, make_menu({tournament, upload, end}));
     return page;
 }
 

@@ -4,8 +4,8 @@
 #include "clicktt_exchange/starttag.h"
 #include "data_store/arbeitsordner.h"
 #include "platform_adapters/text.h"
-#include "platform_adapters/ui/button.h"
 #include "platform_adapters/ui/file_dialogs.h"
+#include "platform_adapters/ui/menu_button.h"
 #include "platform_adapters/ui/message.h"
 
 #include <QFileInfo>
@@ -99,9 +99,7 @@ bool xml_Einlesen2(QWidget* parent, const Arbeitsordner& ordner, Einlesen modus)
 
 Button* make_update_button(int wrap_width)
 {
-    return new Button(
-        "Cmd_Click_aktualisieren", "Teilnehmer mit aktualisierter Click-tt Datei  korrigieren.",
-        {.tooltip = "Nachmeldungen mit denen in  Click-tt  gemeldeten Teilnehmern synchronisieren !  ",
-         .picture = "download2",
-         .wrap_width = wrap_width});
+    return make_menu_button(
+        "Cmd_Click_aktualisieren", "Teilnehmer mit aktualisierter Click-tt Datei  korrigieren.", "download2",
+        "Nachmeldungen mit denen in  Click-tt  gemeldeten Teilnehmern synchronisieren !  ", wrap_width);
 }

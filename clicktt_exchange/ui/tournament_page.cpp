@@ -7,19 +7,13 @@
 #include "clicktt_exchange/ui/round_reset_list.h"
 #include "data_store/desk.h"
 #include "participants/lfd_nr.h"
+#include "platform_adapters/ui/menu_button.h"
 #include "platform_adapters/ui/text_field.h"
 #include "platform_adapters/ui/widgets.h"
 
 namespace {
 
 constexpr int name_length = 200;
-
-Button* enlarged(Button* button)
-{
-    button->setIconSize({32, 32});
-    button->setMinimumHeight(60);
-    return button;
-}
 
 void report_import(QWidget* parent, int ohne_ttr)
 {
@@ -54,35 +48,33 @@ QWidget* TournamentPage::make_name_panel()
 
 QWidget* TournamentPage::make_clicktt_panel()
 {
-    auto* download = new Button(
-        "Cmd_Click_tt", "Alles löschen und Teilnehmer aus Click-tt einspielen.",
-        {.tooltip = "Bei Click-tt Turnieren ist es wichtig, daß keine alten Daten mehr vorhanden sind.",
-         .picture = "clear"});
+    auto* download =
+        make_menu_button("Cmd_Click_tt", "Alles löschen und Teilnehmer aus Click-tt einspielen.", "clear",
+                         "Bei Click-tt Turnieren ist es wichtig, daß keine alten Daten mehr vorhanden sind.");
     Button* update = make_update_button();
     Button* help = make_clicktt_help_button("Image_Info_Click_tt");
     on_click(download, this, &TournamentPage::begin_from_download);
     on_click(update, this, &TournamentPage::request_update);
     return make_panel("Cont_Click_tt",
                       column({row({make_label("Label8", "Click-tt Turnier", Role::title), Stretch(), help}),
-                              enlarged(download), enlarged(update)}));
+                              download, update}));
 }
 
 QWidget* TournamentPage::make_by_hand_panel()
 {
-    auto* by_hand = new Button("Cmd_ohne_Click_tt", "Alles löschen und Teilnehmer von Hand eingeben.",
-                               {.picture = "clear"});
+    auto* by_hand =
+        make_menu_button("Cmd_ohne_Click_tt", "Alles löschen und Teilnehmer von Hand eingeben.", "input");
     on_click(by_hand, this, &TournamentPage::begin_by_hand);
     return make_panel("Cont_ohne_Click_tt",
-                      column({make_label("Label3", "ohne Click-tt", Role::title), enlarged(by_hand)}));
+                      column({make_label("Label3", "ohne Click-tt", Role::title), by_hand}));
 }
 
 QWidget* TournamentPage::make_reset_panel()
 {
-    auto* open =
-        new Button("Cmd_Runden_löschen", "einzelne Disziplin-Runden zurück setzen.", {.picture = "runden"});
+    auto* open = make_menu_button("Cmd_Runden_löschen", "einzelne Disziplin-Runden zurück setzen.", "runden");
     on_click(open, reset_list_, &RoundResetList::open);
     auto* panel = named<QWidget>("Cont_Runden");
-    panel->setLayout(column({enlarged(open), {reset_list_, 1}}));
+    panel->setLayout(column({open, {reset_list_, 1}}));
     return panel;
 }
 

@@ -6,6 +6,7 @@
 #include "clicktt_exchange/ui/upload_dialogs.h"
 #include "clicktt_exchange/upload_quellen.h"
 #include "platform_adapters/text.h"
+#include "platform_adapters/ui/menu_button.h"
 #include "platform_adapters/ui/two_list_box.h"
 #include "platform_adapters/ui/widgets.h"
 #include "platform_adapters/wall_clock.h"
@@ -88,13 +89,10 @@ QLayout* UploadPage::make_choice()
 
 QLayout* UploadPage::make_actions()
 {
-    auto* write = new Button(
-        "Cmd_XML_erstellen", "XML- Datei erstellen",
-        {.tooltip = "Die CLICK-TT  Export-Datei wird erzeugt.  ( Mit den Ergebnissen aus den Gruppen "
-                    "vom  Orv und  den Einzel u. Doppel Disziplinen aus dem KO Programm.)",
-         .picture = "upload2",
-         .role = Role::primary});
-    write->setMinimumHeight(64);
+    auto* write =
+        make_menu_button("Cmd_XML_erstellen", "XML- Datei erstellen", "upload2",
+                         "Die CLICK-TT  Export-Datei wird erzeugt.  ( Mit den Ergebnissen aus den Gruppen "
+                         "vom  Orv und  den Einzel u. Doppel Disziplinen aus dem KO Programm.)");
     Button* update = make_update_button(220);
     auto* end = new Button("Cmd_Beenden", "BEENDEN", {.picture = "exit"});
     auto* end_group = named<QWidget>("Cmd_Group1");

@@ -1,7 +1,7 @@
 #include "exports/ui/excel_page.h"
 
 #include "exports/ui/class_choice.h"
-#include "exports/ui/export_button.h"
+#include "platform_adapters/ui/menu_button.h"
 #include "platform_adapters/ui/spreadsheet.h"
 #include "platform_adapters/ui/widgets.h"
 
@@ -14,11 +14,11 @@
 ExcelPage::ExcelPage(const Arbeitsordner& ordner)
     : FurtherPage("Page8"), ordner_(ordner),
       classes_(new ClassChoice(ordner, " ^ = alle Ergebnisse eingetragen.")),
-      games_button_(make_export_button("Cmd_Liste", "Spieleliste mit Ergebnis", "exce1l")),
-      sets_button_(make_export_button("Cmd_Einzelsaetze", "Spieleliste mit Einzelsätzen", "exce1l")),
+      games_button_(make_menu_button("Cmd_Liste", "Spieleliste mit Ergebnis", "exce1l")),
+      sets_button_(make_menu_button("Cmd_Einzelsaetze", "Spieleliste mit Einzelsätzen", "exce1l")),
       exports_(new QGridLayout), round_options_(new QButtonGroup(this)), round_choice_(make_round_choice())
 {
-    auto* standings = make_export_button("Cmd_Platz", "Platzierung der Spieler", "exce1l");
+    auto* standings = make_menu_button("Cmd_Platz", "Platzierung der Spieler", "exce1l");
     auto* back = new Button("Cmd_Beenden", "Beenden und Zurück", {.picture = "exit"});
     exports_->addWidget(standings, 0, 0);
     exports_->addWidget(games_button_, 1, 0);

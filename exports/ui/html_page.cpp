@@ -3,9 +3,9 @@
 #include "data_store/arbeitsordner.h"
 #include "exports/html_platzierung.h"
 #include "exports/ui/class_choice.h"
-#include "exports/ui/export_button.h"
 #include "platform_adapters/failure.h"
 #include "platform_adapters/ui/file_dialogs.h"
+#include "platform_adapters/ui/menu_button.h"
 #include "platform_adapters/ui/other_programs.h"
 #include "platform_adapters/ui/widgets.h"
 
@@ -27,9 +27,9 @@ HtmlPage::HtmlPage(const Arbeitsordner& ordner)
 
 QLayout* HtmlPage::make_buttons()
 {
-    auto* standings = make_export_button("Cmd_Platz", "Platzierung der Spieler", "html");
-    auto* games = make_export_button("Cmd_Liste", "Spieleliste mit Ergebnis", "html");
-    auto* sets = make_export_button("Cmd_Tabelle", "Spieleliste m. Einzelsätzen", "html");
+    auto* standings = make_menu_button("Cmd_Platz", "Platzierung der Spieler", "html");
+    auto* games = make_menu_button("Cmd_Liste", "Spieleliste mit Ergebnis", "html");
+    auto* sets = make_menu_button("Cmd_Tabelle", "Spieleliste m. Einzelsätzen", "html");
     on_click(standings, this, &HtmlPage::write_standings);
     on_click(games, this, [this] { write_games(HtmlListe::mit_ergebnis); });
     on_click(sets, this, [this] { write_games(HtmlListe::mit_einzelsaetzen); });

@@ -49,6 +49,9 @@ QPalette light_palette()
     }
     palette.setColor(QPalette::Highlight, colour::blue);
     palette.setColor(QPalette::HighlightedText, Qt::white);
+    // Of all lists with a current row, only the one that takes the keys stands out.
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xc9, 0xdf, 0xf4));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, colour::ink);
     return palette;
 }
 

@@ -31,7 +31,7 @@ constexpr QColor yellow{0xff, 0xf2, 0xa8};
 namespace look {
 Q_NAMESPACE
 
-enum class Role { plain, title, heading, hint, notice, panel, primary, compact };
+enum class Role { plain, title, heading, hint, notice, panel, primary, menu, compact };
 enum class Ink { plain, red, blue, green, brown };
 enum class Fill { plain, yellow, orange, pink, red, green, light_grey, dark_grey };
 Q_ENUM_NS(Role)

@@ -1,6 +1,7 @@
 #include "results_entry/ui/main_window.h"
 
 #include "data_store/desk.h"
+#include "platform_adapters/ui/menu_button.h"
 #include "platform_adapters/ui/widgets.h"
 #include "platform_adapters/ui/window.h"
 #include "results_entry/ui/absences_page.h"
@@ -8,25 +9,17 @@
 #include "results_entry/ui/results_page.h"
 #include "results_entry/ui/standings_page.h"
 
+#include <QDir>
 #include <QStackedWidget>
 
 namespace {
 
 /// A click leaves the focus where it is, so that a typed score is judged once, by the button's action.
-Button* make_menu_button(const QString& name, const QString& caption, const QString& picture,
-                         const QString& tooltip = {})
+Button* make_bar_button(const QString& name, const QString& caption, const QString& picture,
+                        const QString& tooltip = {})
 {
     auto* button = new Button(name, caption, {.tooltip = tooltip, .picture = picture, .role = Role::primary});
     button->setFocusPolicy(Qt::TabFocus);
-    return button;
-}
-
-Button* make_function_button(const QString& name, const QString& caption, const QString& picture,
-                             const QString& tooltip = {})
-{
-    auto* button = new Button(name, caption, {.tooltip = tooltip, .picture = picture, .role = Role::primary});
-    button->setIconSize({32, 32});
-    button->setMinimumSize(520, 68);
     return button;
 }
 
@@ -35,9 +28,9 @@ Button* make_function_button(const QString& name, const QString& caption, const 
 MainWindow::MainWindow(Desk& desk, Mode mode, FurtherFunctions functions)
     : desk_(desk), mode_(mode), functions_(std::move(functions)), pages_(named<QStackedWidget>("PFrame1")),
       results_(new ResultsPage(desk, aTT_ausw_)), standings_(new StandingsPage(desk.ordner, aTT_ausw_)),
-      results_button_(make_menu_button("Cmd_Input", "&Eingabe Ergebnisse", "ergebnis")),
-      standings_button_(make_menu_button("Cmd_Auswertung", "&Auswertung + Ausdrucke", "drucker")),
-      other_functions_button_(make_menu_button("Cmd_Sonstiges", "&Sonstiges", "lampe")),
+      results_button_(make_bar_button("Cmd_Input", "&Eingabe Ergebnisse", "ergebnis")),
+      standings_button_(make_bar_button("Cmd_Auswertung", "&Auswertung + Ausdrucke", "drucker")),
+      other_functions_button_(make_bar_button("Cmd_Sonstiges", "&Sonstiges", "lampe")),
       certificate_buttons_(new QWidget)
 {
     setObjectName("FORM_CH_HAUPT");
@@ -54,14 +47,15 @@ MainWindow::MainWindow(Desk& desk, Mode mode, FurtherFunctions functions)
 
 QWidget* MainWindow::make_menu_bar()
 {
-    Button* end = make_menu_button("Cmd_ende", "&BEENDEN", "exit");
-    Button* certificates = make_menu_button(
-        "Cmd_Urkunden", {}, "urkunde",
-        "Überträgt die Langnamen der Click-TT Teilnehmer für einen WORD-Serienbrief nach "
-        "C:\\Externe_v_Ergebnisanzeige\\__Urkunden_Daten.csv.  Bei anderen Teilnehmern müssen Vor- und "
-        "Nachname beim Drucken von Hand getauscht und ergänzt werden.");
+    Button* end = make_bar_button("Cmd_ende", "&BEENDEN", "exit");
+    Button* certificates =
+        make_bar_button("Cmd_Urkunden", {}, "urkunde",
+                        "Überträgt die Langnamen der Click-TT Teilnehmer für einen WORD-Serienbrief nach " +
+                            QDir::toNativeSeparators(desk_.anzeige.hauptordner() + "/__Urkunden_Daten.csv") +
+                            ".  Bei anderen Teilnehmern müssen Vor- und "
+                            "Nachname beim Drucken von Hand getauscht und ergänzt werden.");
     Button* certificates_help =
-        make_menu_button("Cmd_Info_Urkunde", {}, "help0", "Info zum erstellen eines Serienbriefes mit WORD.");
+        make_bar_button("Cmd_Info_Urkunde", {}, "help0", "Info zum erstellen eines Serienbriefes mit WORD.");
     certificate_buttons_->setLayout(row({certificates, certificates_help}));
 
     on_click(results_button_, this, &MainWindow::show_results);
@@ -82,25 +76,23 @@ QWidget* MainWindow::make_menu_bar()
 QWidget* MainWindow::make_other_functions()
 {
     Button* absences =
-        make_function_button("Cmd_fehlende", "fehlende Teilnehmer sperren", "fehlt",
-                             "Der Fehlende wird gesperrt und wird in der neuen Auslosung nicht mehr "
-                             "berücksichtigt.  Schon gespielte Spiele werden beibehalten.");
-    Button* html = make_function_button("Cmd_Html", "Als HTML-Datei speichern", "html",
-                                        "Für die Veröffentlichung im Internet.");
-    Button* duration = make_function_button(
-        "Cmd_Turnierdauer", "Turnierdauer   ------------   Anzahl fehlende Ergebnisse", "uhr");
-    Button* excel = make_function_button("Cmd_Excel", "Nach Excel übernehmen.", "exce1l",
-                                         "ACHTUNG:  Excel öffnet sich automatisch für die Übergabe.");
+        make_menu_button("Cmd_fehlende", "fehlende Teilnehmer sperren", "fehlt",
+                         "Der Fehlende wird gesperrt und wird in der neuen Auslosung nicht mehr "
+                         "berücksichtigt.  Schon gespielte Spiele werden beibehalten.");
+    Button* html = make_menu_button("Cmd_Html", "Als HTML-Datei speichern", "html",
+                                    "Für die Veröffentlichung im Internet.");
+    Button* duration = make_menu_button("Cmd_Turnierdauer",
+                                        "Turnierdauer   ------------   Anzahl fehlende Ergebnisse", "uhr");
+    Button* excel = make_menu_button("Cmd_Excel", "Nach Excel übernehmen.", "exce1l",
+                                     "ACHTUNG:  Excel öffnet sich automatisch für die Übergabe.");
     connect_further_page(absences, new AbsencesPage(desk_.ordner), false);
     connect_further_page(html, functions_.html, true);
     connect_further_page(duration, functions_.turnierdauer, false);
     connect_further_page(excel, functions_.excel, true);
 
-    auto* buttons = column({absences, html, duration, excel});
-    buttons->setSpacing(spacing::margin);
     auto* page = named<QWidget>("Page3");
-    set_content(page, column({make_label("Label1", "Sonstiges", Role::title), Stretch(),
-                              row({Stretch(), buttons, Stretch()}), Stretch(), Stretch()}));
+    set_content(page, column({make_label("Label1", "Sonstiges", Role::title),
+                              {make_menu({absences, html, duration, excel}), 1}}));
     page->setFocusProxy(absences);
     return page;
 }

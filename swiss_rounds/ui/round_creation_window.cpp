@@ -2,6 +2,7 @@
 
 #include "data_store/desk.h"
 #include "data_store/ordnung.h"
+#include "platform_adapters/ui/menu_button.h"
 #include "platform_adapters/ui/widgets.h"
 #include "swiss_rounds/ui/print_page.h"
 #include "swiss_rounds/ui/round_excel_page.h"
@@ -13,15 +14,6 @@ namespace {
 
 /// Just covers the start menu.
 constexpr QSize window_size(795, 574);
-
-Button* make_menu_button(const QString& name, const QString& caption, const QString& picture,
-                         const QString& tooltip = {})
-{
-    auto* button = new Button(name, caption, {.tooltip = tooltip, .picture = picture, .role = Role::primary});
-    button->setIconSize({32, 32});
-    button->setMinimumSize(340, 68);
-    return button;
-}
 
 } // namespace
 
@@ -63,12 +55,10 @@ QWidget* RoundCreationWindow::make_menu_page()
         "Lbl_Zuordnung", "( Die Zuordnung der Spieler erfolgte schon durch die Eingabe der Altersklasse )");
     title->setAlignment(Qt::AlignCenter);
     hint->setAlignment(Qt::AlignCenter);
-    auto* buttons = column({create_button_, print_button_, excel_button_, end});
-    buttons->setSpacing(spacing::margin);
 
     auto* page = named<QWidget>("Page5");
-    set_content(page, column({make_panel("Cont_Titel", column({title, hint})), Stretch(),
-                              row({Stretch(), buttons, Stretch()}), Stretch()}));
+    set_content(page, column({make_panel("Cont_Titel", column({title, hint})),
+                              {make_menu({create_button_, print_button_, excel_button_, end}), 1}}));
     return page;
 }
 
