@@ -37,7 +37,7 @@ void klassen_anlegen(const Arbeitsordner& ordner, std::span<const Teilnehmer> te
 {
     auto klassen = ordner.create<Altersklasse>(datei::ch_Ak_ausw);
     Ak_Anz_neu_zaehlen(klassen, teilnehmer, Zaehlanlass::teilnehmerfenster);
-    for (char16_t code = u'A'; Altersklasse & klasse : klassen)
+    for (char16_t code = u'A'; auto& klasse : klassen)
         klasse.code_name = QString("#") + QChar(code++);
     klassen.save_whole();
 }

@@ -39,10 +39,6 @@ function(add_folder name)
         ${PROJECT_SOURCE_DIR}/${name}/ui/*.cpp ${PROJECT_SOURCE_DIR}/${name}/ui/*.h)
     list(REMOVE_ITEM rules ${windows} ${PROJECT_SOURCE_DIR}/${name}/main.cpp)
 
-    # AUTOMOC looks for new headers only after a file that CMake reads has changed.
-    file(CONFIGURE OUTPUT ${name}_windows.cmake CONTENT "# ${windows}")
-    include(${CMAKE_CURRENT_BINARY_DIR}/${name}_windows.cmake)
-
     add_sources_as(${name} rule_headers ${rules})
     add_sources_as(${name}_ui window_headers ${windows})
     # By itself AUTOMOC overlooks a header that is new to an existing build.

@@ -83,6 +83,11 @@ const Columns<Spiel>& Spiel::columns()
     return columns;
 }
 
+QString satzpunkte(const Satz& satz)
+{
+    return right_aligned(satz.a, 2) + ':' + right_aligned(satz.b, 2);
+}
+
 QString satzstand(int saetze)
 {
     return QString("%1:%2").arg(saetze / 10).arg(saetze % 10);

@@ -72,6 +72,9 @@ struct Spiel : xbase::Record {
     bool operator==(const Spiel&) const = default;
 };
 
+/// "11: 9", so that the colons of a column stand in line.
+QString satzpunkte(const Satz& satz);
+
 /// "3:1" for 31.
 QString satzstand(int saetze);
 

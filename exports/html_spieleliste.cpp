@@ -38,7 +38,7 @@ QStringList rundenzeile(int runde)
 
 QString punkte(const std::optional<Satz>& satz)
 {
-    return satz ? right_aligned(satz->a, 2) + ':' + right_aligned(satz->b, 2) : blanks();
+    return satz ? satzpunkte(*satz) : blanks();
 }
 
 QStringList spielzeile(const Spiel& spiel, int satzspalten)

@@ -41,7 +41,7 @@ void seite_schreiben(Sheet& sheet, Place start, const Seite& seite)
 
 QString satztext(const std::optional<Satz>& satz)
 {
-    return satz ? right_aligned(satz->a, 2) + ':' + right_aligned(satz->b, 2) : QString(" ");
+    return satz ? satzpunkte(*satz) : QString(" ");
 }
 
 void spielzeile_schreiben(Sheet& sheet, int zeile, const Spiel& spiel, int satzspalten)

@@ -106,7 +106,7 @@ QLayout* StartMenu::make_buttons()
     // On the left the road of a tournament, on the right what is needed besides.
     auto* grid = new QGridLayout;
     grid->setSpacing(spacing::margin);
-    for (int place = 0; Button * button : {participants, rounds, results, end, backup, clicktt, scanner}) {
+    for (int place = 0; auto* button : {participants, rounds, results, end, backup, clicktt, scanner}) {
         grid->addWidget(button, place % 4, place / 4);
         ++place;
     }

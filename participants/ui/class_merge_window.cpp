@@ -132,7 +132,7 @@ bool ClassMergeWindow::confirm(const QString& alt, const QString& neu)
 
 void ClassMergeWindow::save()
 {
-    for (int row = 0; Klassenbestand & klasse : klassen_) {
+    for (int row = 0; auto& klasse : klassen_) {
         const QString neu = new_codes_[row++]->text().trimmed();
         if (neu != klasse.ak && confirm(klasse.ak, neu)) {
             klasse_umbenennen(ordner_, klasse.ak, neu);

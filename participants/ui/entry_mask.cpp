@@ -224,8 +224,7 @@ void EntryMask::choose_number(const QString& entry)
 void EntryMask::choose_class(const QString& entry)
 {
     if (entry == byttv_marke) {
-        message::show(this, {.text = "'BYTTV'  ist keine Altersklasse !\n\n"
-                                     "Dient nur zur Info, daß hier SbTTV-Altersklassen enden !"});
+        message::show(this, {.text = byttv_hinweis});
     } else if (entry != ak_->text().trimmed()) {
         ak_->show_stored(entry);
         show_edited(true);

@@ -24,7 +24,6 @@ public:
         setView(list_);
         setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
         setMinimumContentsLength(name_length);
-        setStyleSheet("combobox-popup: 0"); // A plain list, which heeds the number of visible rows.
         connect(this, &QComboBox::activated, this, [this](int row) { set_value(itemText(row)); });
     }
 

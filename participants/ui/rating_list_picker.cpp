@@ -185,10 +185,8 @@ void RatingListPicker::show_picks(int cursor_row)
 
 void RatingListPicker::choose_class(int row)
 {
-    if (!wahl_.klasse_waehlen(row)) {
-        return message::show(this, {.text = "'BYTTV'  ist keine Altersklasse !\n\n"
-                                            "Dient nur zur Info, daß hier SbTTV-Altersklassen enden !"});
-    }
+    if (!wahl_.klasse_waehlen(row))
+        return message::show(this, {.text = byttv_hinweis});
     age_group_->setText(wahl_.klassen()[row].age_group);
     set_fill(class_frame_, Fill::yellow);
     show_picks();

@@ -83,7 +83,7 @@ void add_footers(Document& document)
     const QSizeF sheet = document.sheet();
     const auto small = [](Align align) { return Style{.points = 8, .align = align, .tone = Tone::grey}; };
 
-    for (int number = 0; Page & page : document.pages) {
+    for (int number = 0; auto& page : document.pages) {
         QRectF strip(margin, sheet.height() - footer_height + 1, sheet.width() - 2 * margin, 4);
         const double third = strip.width() / 3;
         page.write(take_left(strip, third), document.title, small(Align::left));

@@ -32,6 +32,8 @@ public:
     static TableOf create(const QString& path, std::span<const R> records = {})
     {
         TableOf table(Table(R::columns().layout(), path));
+        table.records_.reserve(records.size());
+        table.stored_.reserve(records.size());
         for (const R& record : records)
             table.append(record);
         return table;

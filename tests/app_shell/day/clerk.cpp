@@ -294,7 +294,7 @@ QStringList Clerk::standings_on_screen(const QString& ak)
         rows = rows_of(*menu_, "Grid2");
     });
     // The screen gives the absent a place as well.
-    for (int absent = 0; QString & row : rows) {
+    for (int absent = 0; auto& row : rows) {
         const QString place = QString::number(row.section(u'|', 0, 0).toInt() - absent);
         absent += row.endsWith("fehlt");
         row = row.endsWith("fehlt") ? QString() : place + '|' + row.section(u'|', 1);
