@@ -39,7 +39,7 @@ std::vector<Failure> structur_pruef(const Arbeitsordner& ordner)
         [&] { create_when_missing<Eingabepuffer>(ordner, datei::gnd_g_ch); },
         [&] { bring_up_to_date<Konkurrenz>(ordner, datei::tournament, "tmp_Tour.dbf"); },
         [&] { create_when_missing<GemeldetePerson>(ordner, datei::Players); },
-        [&] { ordner.create<AkXcode>(datei::ak_xcode, ak_xcode_zeilen()).save(); },
+        [&] { ordner.write_work_table<AkXcode>(datei::ak_xcode, ak_xcode_zeilen()); },
     });
 }
 
