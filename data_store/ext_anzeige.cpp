@@ -15,8 +15,11 @@ namespace {
 
 const QString klassen_kopie = "Ext_ch_Ak_Ausw.dbf";
 
+/// Which class codes belong to a class extract.
+using Klasse = std::function<bool(const QString& ak)>;
+
 /// The participants of one class, without those marked for deletion.
-xbase::Table auszug(xbase::Table teilnehmer, const QString& klassenteil)
+xbase::Table auszug(xbase::Table teilnehmer, const Klasse& gehoert_zur_klasse)
 {
     const int ak = teilnehmer.field("ak");
 
@@ -25,7 +28,7 @@ xbase::Table auszug(xbase::Table teilnehmer, const QString& klassenteil)
     teilnehmer.keep_if([&](int row) {
         const QByteArrayView code = teilnehmer.stored({row, ak});
         if (!gehoert_dazu.contains(code))
-            gehoert_dazu[code] = Ak_Dateiname(teilnehmer.text({row, ak})) == klassenteil;
+            gehoert_dazu[code] = gehoert_zur_klasse(teilnehmer.text({row, ak}));
         return gehoert_dazu[code] && !teilnehmer.deleted(row);
     });
     return teilnehmer;
@@ -71,8 +74,12 @@ void Ext_Anzeige::klassen_auffrischen() const
         }
     }
     const xbase::Table teilnehmer = ordner_.read(datei::ch_Teiln);
-    for (const Altersklasse& klasse : klassen)
-        auszug_kopieren(Ak_Dateiname(klasse.ak), [&] { return teilnehmer; });
+    for (const Altersklasse& klasse : klassen) {
+        const QString code = klasse.ak.trimmed();
+        auszug_kopieren(Ak_Dateiname(code), [&] {
+            return auszug(teilnehmer, [&](const QString& ak) { return ak.trimmed() == code; });
+        });
+    }
 }
 
 void Ext_Anzeige::klassen_kopieren() const
@@ -114,18 +121,24 @@ bool Ext_Anzeige::datei_kopieren(const QString& name, const QString& kopie, Retr
 }
 
 void Ext_Anzeige::auszug_kopieren(const QString& klassenteil,
-                                  const std::function<xbase::Table()>& teilnehmer) const
+                                  const std::function<xbase::Table()>& lesen) const
 {
     const QString kopie = "Ext_CH_" + klassenteil + ".dbf";
-    if (!Ext_Tabelle_kopieren(kopie, {3, 80ms}, [&] { return auszug(teilnehmer(), klassenteil); }))
+    if (!Ext_Tabelle_kopieren(kopie, {3, 80ms}, lesen))
         report_failure_(kopie);
 }
 
 void FormExtSpeichern::ch_ausw_speichern()
 {
     const QString tabelle = std::exchange(dx_gruppe, {});
-    if (!tabelle.isEmpty() &&
-        !anzeige_.datei_kopieren(tabelle + ".dbf", "Ext_" + tabelle + ".dbf", {3, 50ms}))
+    if (tabelle.isEmpty())
+        return;
+    // The display knows the copy of the class table under this spelling.
+    const QString kopie =
+        tabelle.compare(QFileInfo(datei::ch_Ak_ausw).completeBaseName(), Qt::CaseInsensitive) == 0
+            ? klassen_kopie
+            : "Ext_" + tabelle + ".dbf";
+    if (!anzeige_.datei_kopieren(tabelle + ".dbf", kopie, {3, 50ms}))
         anzeige_.report_failure_(tabelle);
 }
 
@@ -148,6 +161,11 @@ void FormExtSpeichern::ch_speichern()
         anzeige_.report_failure_(name);
 
     // The last "_ru", since a class code may hold one too.
-    if (const qsizetype ende = name.lastIndexOf("_ru"); ende >= 0)
-        anzeige_.auszug_kopieren(name.first(ende), [&] { return ordner.read(datei::ch_Teiln); });
+    if (const qsizetype ende = name.lastIndexOf("_ru"); ende >= 0) {
+        const QString klassenteil = name.first(ende);
+        anzeige_.auszug_kopieren(klassenteil, [&] {
+            return auszug(ordner.read(datei::ch_Teiln),
+                          [&](const QString& ak) { return Ak_Dateiname(ak) == klassenteil; });
+        });
+    }
 }

@@ -42,7 +42,7 @@ private:
     bool Ext_Tabelle_kopieren(const QString& kopie, Retries retries,
                               const std::function<xbase::Table()>& lesen) const;
     bool datei_kopieren(const QString& name, const QString& kopie, Retries retries) const;
-    void auszug_kopieren(const QString& klassenteil, const std::function<xbase::Table()>& teilnehmer) const;
+    void auszug_kopieren(const QString& klassenteil, const std::function<xbase::Table()>& lesen) const;
     void klassen_auffrischen() const;
 
     Arbeitsordner ordner_;

@@ -1,4 +1,5 @@
 #include "app_shell/ui/program.h"
+#include "app_shell/ui/start_menu.h"
 #include "tests/support/window_test.h"
 
 #include <QLockFile>
@@ -34,6 +35,43 @@ TEST_F(ProgramTest, FirstStartCreatesTablesAndCopiesAndTheEndRemovesWorkFiles)
                             "tmp_Teilnehmer.dbf", "tournament.dbf", "tournament.fpt"));
     EXPECT_THAT(files::names_in(drive.filePath("EXTERNE_v_ERGEBNISANZEIGE/CH-TURNIER")),
                 ElementsAre("Ext_ch_Ak_Ausw.dbf", "Ext_ch_Teiln.dbf", "Ext_Pfad__z__ch.dbf"));
+}
+
+TEST_F(ProgramTest, TheMenuTakesTheKeysInTheOrderOfItsButtonsAndEscEndsIt)
+{
+    const std::pair<const char*, QString> buttons[] = {
+        {"Command1", ""},
+        {"Cmd_Gruppen_erstellen",
+         "Neue Runde einer Disziplin erstellen, Schiri-Zettel drucken, Spiele-Liste drucken."},
+        {"Cmd_Hpt", "ohne Barcode-Scanner"},
+        {"cmd_Beenden", ""},
+        {"Backup", "Daten speichern / zurückladen."},
+        {"Cmd_Neues_Turnier",
+         "altes Turnier löschen  - Daten laden aus Click-tt XML-Datei  - Daten für Uplink "
+         "nach Click-tt aufbereiten."},
+        {"Cmd_Hpt_BarCode",
+         "Wenn ein Bar-Code Laser angeschlossen ist, sind hier einige Vorsichtsmaßnahmen mit "
+         "integriert, da Bar-Code Laser sonst jede vorhandene Eingabe, die den Fokus besitzen "
+         "überschreiben.  (Schiri-Zettel mit eingeschaltetem Button \"BarCode\" ausdrucken ! )"},
+    };
+    StartMenu menu(desk);
+    show_window(menu);
+    for (const auto& [name, tooltip] : buttons) {
+        EXPECT_EQ(focused(), name);
+        EXPECT_EQ(control<QWidget>(menu, name).toolTip(), tooltip) << name;
+        EXPECT_FALSE(text_of(menu, name).contains(u'&')) << name;
+        press(Qt::Key_Tab);
+    }
+
+    // Only three pictures lead to the table editor, and only with Ctrl and Alt alone.
+    click(menu, "welo1", Qt::RightButton, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    click(menu, "zarnquet1_z", Qt::RightButton, Qt::ControlModifier);
+    service_gesture(menu, "ch_flagge0");
+    EXPECT_TRUE(menu.isActiveWindow());
+
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(menu.result(), QDialog::Accepted);
 }
 
 TEST_F(ProgramTest, WarnsOnceAboutBlanksInThePath)

@@ -46,9 +46,27 @@ TEST_F(AnzeigeTest, TheStartRenewsEveryCopyForAnOutsideReader)
                 testing::UnorderedElementsAre("Ext_ch_Teiln.dbf", "Ext_ch_Ak_Ausw.dbf", "Ext_Pfad__z__ch.dbf",
                                               "Ext_Se'in_Sen_ru01.dbf", "Ext_CH_Se'in_Sen.dbf",
                                               "Ext_CH_A_rund.dbf", "Ext_CH_A.dbf"));
+    // The display reads each copy with the fields of its source, names, types and widths alike.
+    const std::pair<QString, QString> quellen[] = {
+        {"Ext_ch_Teiln.dbf", datei::ch_Teiln},     {"Ext_ch_Ak_Ausw.dbf", datei::ch_Ak_ausw},
+        {"Ext_Pfad__z__ch.dbf", datei::f_vari_ch}, {"Ext_Se'in_Sen_ru01.dbf", "Se'in_Sen_ru01.dbf"},
+        {"Ext_CH_Se'in_Sen.dbf", datei::ch_Teiln}, {"Ext_CH_A_rund.dbf", datei::ch_Teiln},
+        {"Ext_CH_A.dbf", datei::ch_Teiln},
+    };
+    for (const auto& [kopie, quelle] : quellen) {
+        QStringList felder;
+        const xbase::Table tabelle = ordner.read(quelle);
+        for (const xbase::Field& feld : tabelle.layout().fields())
+            felder +=
+                feld.name + ' ' + QChar(static_cast<char>(feld.type)) + ' ' + QString::number(feld.width);
+        EXPECT_EQ(read_with_dbfread(display_copy(kopie))["fields"].toVariant().toStringList(), felder)
+            << kopie.toStdString();
+    }
     EXPECT_EQ(read_with_dbfread(display_copy("Ext_ch_Teiln.dbf"))["deleted"].toArray().size(), 1);
-    EXPECT_TRUE(
-        read_with_dbfread(display_copy("Ext_ch_Ak_Ausw.dbf"))["fields"].toArray().contains("MAX_GEÄ N 2"));
+    EXPECT_EQ(read_with_dbfread(display_copy("Ext_ch_Teiln.dbf"))["records"].toArray().size(), 8);
+    EXPECT_EQ(read_with_dbfread(display_copy("Ext_ch_Ak_Ausw.dbf"))["records"][0]["AK"], "Se'in/Sen");
+    EXPECT_EQ(read_with_dbfread(display_copy("Ext_Pfad__z__ch.dbf"))["records"][0]["DATEN"],
+              R"(C:\EXTERNE_v_ERGEBNISANZEIGE\CH-TURNIER)");
 
     const QJsonObject auszug = read_with_dbfread(display_copy("Ext_CH_Se'in_Sen.dbf"));
     EXPECT_EQ(auszug["records"].toArray().size() + auszug["deleted"].toArray().size(), 4);
@@ -75,6 +93,11 @@ TEST_F(AnzeigeTest, TheCopierTakesTheClassBeforeTheLastRoundPart)
     EXPECT_EQ(TableOf<Teilnehmer>(xbase::Table::read(display_copy("Ext_CH_A_rund.dbf")))[0].ak, "A_rund");
     EXPECT_TRUE(ordner.contains("mSave.dbf"));
     EXPECT_TRUE(desk.Ext_xy_Speichern.dx_gruppe.isEmpty());
+
+    desk.Ext_xy_Speichern.dx_gruppe = "ch_Ak_ausw";
+    desk.Ext_xy_Speichern.ch_ausw_speichern();
+    EXPECT_THAT(copies(), testing::UnorderedElementsAre("Ext_A_rund_ru01.dbf", "Ext_ch_Ak_Ausw.dbf",
+                                                        "Ext_CH_A_rund.dbf"));
 }
 
 TEST_F(AnzeigeTest, TheCopierTriesThreeTimesAndThenNamesWhatFailed)

@@ -118,6 +118,25 @@ TEST_F(TabellenTest, TheCheckRenewsTheAgeGroupsAndKeepsTheSettings)
     EXPECT_EQ(einstellung(ordner, "PFAD"), R"(C:\EXTERNE_v_ERGEBNISANZEIGE\CH-TURNIER)");
 }
 
+TEST_F(TabellenTest, TheCheckWritesTheEightOrdersAndTheTableClaimsNoIndex)
+{
+    add_sample_class(ordner, "Damen", 4);
+    ordner.remove(datei::ch_Teiln_index);
+    EXPECT_THAT(structur_pruef(ordner), IsEmpty());
+
+    const QList<QByteArray> tags = files::read(ordner.path_of(datei::ch_Teiln_index)).trimmed().split('\n');
+    const QByteArrayList names{"lfd_nr", "name", "verein", "ak", "ttr", "geb_jahr", "internalnr", "bilanz"};
+    ASSERT_EQ(tags.size(), names.size());
+    for (int tag = 0; tag < names.size(); ++tag) {
+        QByteArray expected = names[tag];
+        for (const int position : reihenfolge(ordner.ch_Teiln().records(), Ordnung(tag)))
+            expected += ' ' + QByteArray::number(position + 1);
+        EXPECT_EQ(tags[tag], expected);
+    }
+    constexpr int flags = 28, has_index = 0x01;
+    EXPECT_EQ(files::read(ordner.path_of(datei::ch_Teiln))[flags] & has_index, 0);
+}
+
 TEST(Ordnung, SortsByEachTag)
 {
     const std::vector<Teilnehmer> teilnehmer{
