@@ -135,7 +135,7 @@ TEST_F(RundeErstellen, StoresRowsOpponentsAndClassAndFeedsTheDisplay)
     EXPECT_THAT(stand(), ElementsAre(1, 0, 1));
     EXPECT_TRUE(ordner.klasse("Se'in/Sen")->click_ball);
     EXPECT_THAT(files::names_in(desk.anzeige.anzeigeordner()),
-                ElementsAre("Ext_ch_Ak_ausw.dbf", "Ext_CH_Se'in_Sen.dbf", "Ext_Se'in_Sen_ru01.dbf"));
+                ElementsAre("Ext_ch_Ak_Ausw.dbf", "Ext_CH_Se'in_Sen.dbf", "Ext_Se'in_Sen_ru01.dbf"));
 }
 
 TEST_F(RundeErstellen, ARoundCreatedAgainLosesItsResultsAndNumbersOnFromTheRoundBefore)
