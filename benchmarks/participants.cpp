@@ -11,8 +11,24 @@ struct FullHall : TemporaryDesk {
     FullHall() { add_largest_tournament(ordner); }
 };
 
-struct OpenWindow {
-    OpenWindow() { show_and_paint(window); }
+/// Room for one last class of new participants, up to 999.
+struct NearlyFullHall : TemporaryDesk {
+    static constexpr int free_numbers = 99;
+
+    NearlyFullHall()
+    {
+        add_largest_tournament(ordner);
+        auto teilnehmer = ordner.ch_Teiln();
+        for (int position = hoechste_lfd_nr - free_numbers; position < hoechste_lfd_nr; ++position)
+            teilnehmer[position].deleted = true;
+        teilnehmer.pack();
+        teilnehmer.save();
+    }
+};
+
+template <class Hall>
+struct OpenWindowOn {
+    OpenWindowOn() { show_and_paint(window); }
 
     void click(const QString& button)
     {
@@ -29,9 +45,11 @@ struct OpenWindow {
         QApplication::processEvents();
     }
 
-    FullHall hall;
+    Hall hall;
     ParticipantWindow window{hall.desk, nullptr};
 };
+
+using OpenWindow = OpenWindowOn<FullHall>;
 
 void participants_open(benchmark::State& state)
 {
@@ -70,5 +88,18 @@ void participants_store(benchmark::State& state)
     }
 }
 MEASURE(participants_store);
+
+/// A new participant at the desk: stored, and the next start number proposed.
+void participants_store_new(benchmark::State& state)
+{
+    OpenWindowOn<NearlyFullHall> open;
+    open.click("Check_Neu");
+    for (int count = 0; auto _ : state) {
+        open.window.findChild<QLineEdit*>("in_name")->setText(QString("Neu %1").arg(++count));
+        open.click("Cmd_ok");
+    }
+    state.counters["participants"] = static_cast<double>(open.hall.ordner.ch_Teiln().size());
+}
+MEASURE(participants_store_new)->Iterations(NearlyFullHall::free_numbers);
 
 } // namespace
