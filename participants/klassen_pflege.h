@@ -16,7 +16,7 @@ Altersklasse neue_klasse(const QString& ak, int anzahl);
 enum class Zaehlanlass {
     teilnehmerfenster, ///< Leaves out those marked for deletion, and a class whose count is still right.
     zusammenlegen,     ///< Empties the count and the planned rounds of every class first.
-    fehlende,
+    fehlende, ///< After absences: counts those marked for deletion and rewrites every class it counts.
 };
 
 /// Gives every class with present participants its count and planned rounds, and a record if it has none.
