@@ -7,9 +7,11 @@ namespace {
 
 constexpr std::size_t hoechstens_nachbarn = 8;
 
+// Where a variant would repeat an earlier one of its round, it is left out: the same attempt fails the same
+// way. So round 3 has one variant fewer, and round 8 too.
 // clang-format off
 const std::map<int, std::vector<Gruppenfolge>> varianten_der_runde = {
-    { 1, {{0}}},
+    { 1, {{0}}}, // Everyone stands at 0:0.
 
     { 2, {{1, 0}}},
 

@@ -28,34 +28,40 @@ private:
 
     void falten()
     {
+        // Partners from other groups join below, but the fold still counts the pairs of the group as loaded.
         const int paare = groesse() / 2;
-        Platz oben = 0;
-        for (int paar = 0; paar < paare; ++paar, ++oben) {
-            oben = suche_Tln_Oben(oben);
-            std::optional<Platz> unten = suche_Tln_Unten(oben);
+        Platz ab = 0;
+        for (int paar = 0; paar < paare; ++paar) {
+            const std::optional<Platz> oben = suche_Tln_Oben(ab);
+            if (!oben)
+                return;
+            std::optional<Platz> unten = suche_Tln_Unten(*oben);
             if (!unten)
-                unten = Suche_Partner(oben);
+                unten = Suche_Partner(*oben);
             if (!unten)
                 return;
 
             if (ansetzung_.spiele() < gruppe_.spielgrenze)
-                ansetzung_.spiel_eintr_1(spieler(oben), spieler(*unten));
+                ansetzung_.spiel_eintr_1(spieler(*oben), spieler(*unten));
 
             // The fold closes where its two ends meet, even if players further down are still free.
-            const int dazwischen = *unten - oben - 1;
+            const int dazwischen = *unten - *oben - 1;
             if (dazwischen == 1)
-                freilos_anbieten(oben + 1);
+                freilos_anbieten(*oben + 1);
             if (dazwischen <= 1)
                 return;
+            ab = *oben + 1;
         }
     }
 
-    /// The highest free player from this place on. There is one as long as the group has a pair to give.
-    Platz suche_Tln_Oben(Platz platz) const
+    /// The highest free player from this place on.
+    std::optional<Platz> suche_Tln_Oben(Platz platz) const
     {
-        while (!ansetzung_.ist_frei(spieler(platz)))
-            ++platz;
-        return platz;
+        for (; platz < groesse(); ++platz) {
+            if (ansetzung_.ist_frei(spieler(platz)))
+                return platz;
+        }
+        return std::nullopt;
     }
 
     /// The lowest player of the group who can play him.

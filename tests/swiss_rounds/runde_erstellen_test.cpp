@@ -95,7 +95,8 @@ void RundeErstellen::nachspielen(const QJsonObject& turnier)
     }
 }
 
-// Between them these need all four variants, both kinds of later pass, and find a dead end.
+// Between them these need all four variants, both kinds of later pass, the second bye candidate, a bye pass
+// in a field of more than 32, and find a dead end.
 TEST_F(RundeErstellen, KnownTournamentsComeOutGameForGame)
 {
     const auto leer = snapshot();
