@@ -60,7 +60,8 @@ private:
         return spieler->p_plus == siege && spieler->p_minus == runde_ - 1 - siege;
     }
 
-    /// In the rounds 2 to 6 the group that is paired first, mostly that of the leaders, gives no bye.
+    /// In the rounds 2 to 6 the group that is paired first, mostly that of the leaders, gives no bye. Nor
+    /// does any group while a candidate is held back: he is meant to get it with the rest.
     bool freilos_erlaubt(std::size_t platz) const
     {
         const bool gesperrt = platz == 0 && runde_ >= 2 && runde_ <= 6;
