@@ -103,6 +103,7 @@ Sheet excel_spieleliste(const Arbeitsordner& ordner, std::span<const KlassenRund
         spieleblock_schreiben(sheet, titelzeile, {ak, gelistete_spiele(ordner, ak, runde, runde)});
         titelzeile = sheet.last_row() + 2;
     }
-    sheet.fit_columns({{A, 2}, {J, sheet.last_row()}});
+    // The first title and its headings are left out of the fitting, so that they don't widen their columns.
+    sheet.fit_columns({{A, 3}, {J, sheet.last_row()}});
     return sheet;
 }

@@ -70,7 +70,9 @@ TEST_F(RoundExcelTest, ExportsEachClassWithTheRoundItHadWhenChosen)
     click(window, "Cmd_Excel");
     click(window, "Page6/Cmd_Liste");
     ASSERT_EQ(opened_files.size(), 1);
-    EXPECT_THAT(SeenSheet(opened_files[0]).column(xlsx::A, 3), ElementsAre("Runde:  1", ""));
+    const SeenSheet seen(opened_files[0]);
+    EXPECT_THAT(seen.column(xlsx::A, 3), ElementsAre("Runde:  1", ""));
+    EXPECT_LT(seen.width("B"), 5) << "fitted to the game numbers below the first headings";
 }
 
 } // namespace
