@@ -61,7 +61,7 @@ DurationPage::DurationPage(const Arbeitsordner& ordner)
     setFocusProxy(start_);
 
     on(clock_timer_, &QTimer::timeout, this, &DurationPage::show_clock);
-    on(start_, &QLineEdit::textEdited, this, &DurationPage::show_estimates);
+    on(start_, &QLineEdit::textEdited, this, &DurationPage::start_changed);
     on(start_, &QLineEdit::returnPressed, this, [this] { tables_->setFocus(Qt::TabFocusReason); });
     on(start_, &TextField::focus_left, this, &DurationPage::store_plan);
     on(tables_, &QSpinBox::editingFinished, this, &DurationPage::store_plan);
@@ -200,6 +200,13 @@ void DurationPage::show_estimates()
     const auto tempo = hochrechnen(spiele_, heute, wall_clock::now().time());
     pace_end_.show(tempo ? std::optional(tempo->ende) : std::nullopt);
     average_->setText(tempo ? QString("%1").arg(tempo->minuten_pro_spiel, 5, 'f', 1) : QString());
+}
+
+void DurationPage::start_changed()
+{
+    // Without a game there is nothing to end.
+    if (spiele_.gesamt() > 0)
+        show_estimates();
 }
 
 void DurationPage::capacity_changed()

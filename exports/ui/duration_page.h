@@ -42,6 +42,7 @@ private:
     void show_clock();
     void show_counts(const std::vector<Dauerzeile>& zeilen);
     void show_estimates();
+    void start_changed();
     void capacity_changed();
 
     const Arbeitsordner& ordner_;

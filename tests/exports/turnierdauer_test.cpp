@@ -140,4 +140,18 @@ TEST_F(DurationPageTest, AsksForTheStartTimeAndItsTimerMovesOnlyTheClock)
     EXPECT_FALSE(timer->isActive());
 }
 
+class DurationPageWithoutGamesTest : public WindowTest {};
+
+TEST_F(DurationPageWithoutGamesTest, TypingAStartTimeEstimatesNothing)
+{
+    add_sample_class(ordner, "Einzeln", 1);
+    DurationPage page{ordner};
+    page.enter();
+    show_window(page);
+    page.setFocus();
+    type("0930");
+    EXPECT_EQ(text_of(page, "Lbl_gesamt"), "    0");
+    EXPECT_EQ(text_of(page, "Lbl_Ende2"), "");
+}
+
 } // namespace
