@@ -44,7 +44,7 @@ void picker_sorts_by_column(benchmark::State& state)
         emit picker.findChild<PickGrid*>("Grid1")->horizontalHeader()->sectionDoubleClicked(column);
     });
 }
-MEASURE(picker_sorts_by_column)->DenseRange(Verbandsliste::Name, Verbandsliste::Bezirk);
+MEASURE(picker_sorts_by_column)->DenseRange(Verbandsliste::m_P, Verbandsliste::Bezirk);
 MEASURE(picker_sorts_by_column)->DenseRange(Verbandsliste::Geb_Jahr, Verbandsliste::InternalNr);
 
 void picker_filters_by_district(benchmark::State& state)
@@ -54,6 +54,14 @@ void picker_filters_by_district(benchmark::State& state)
     });
 }
 MEASURE(picker_filters_by_district);
+
+void picker_filters_by_club(benchmark::State& state)
+{
+    measure_step(state, [row = 0](QWidget& picker) mutable {
+        emit picker.findChild<QComboBox*>("Cb_Verein")->activated(++row % 2);
+    });
+}
+MEASURE(picker_filters_by_club);
 
 void picker_filters_by_year(benchmark::State& state)
 {

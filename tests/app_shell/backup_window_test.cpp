@@ -72,10 +72,21 @@ TEST_F(BackupWindowTest, SaysWhenThereIsNothingToRestore)
 
 TEST_F(BackupWindowTest, AFailedCopyIsNamedAndNotCalledDone)
 {
-    const FailingWrite failing("ch_Ak_ausw");
+    {
+        const FailingWrite failing("ch_Ak_ausw");
+        click(window, "cmd_backup");
+        EXPECT_THAT(take_texts(), ElementsAre(HasText("'ch_Ak_ausw.dbf' kann nicht geschrieben werden")));
+        EXPECT_EQ(shown_folder(), ordner.path() + '/');
+    }
     click(window, "cmd_backup");
-    EXPECT_THAT(take_texts(), ElementsAre(HasText("'ch_Ak_ausw.dbf' kann nicht geschrieben werden")));
-    EXPECT_EQ(shown_folder(), ordner.path() + '/');
+    EXPECT_THAT(take_texts(), ElementsAre("Speichern beendet !"));
+
+    add_sample_class(ordner, "Damen", 9);
+    const FailingWrite failing(ordner.path_of(datei::ch_Teiln));
+    will_answer({QMessageBox::Yes});
+    click(window, "Cmd_Restore");
+    EXPECT_THAT(take_texts(), ElementsAre(HasText("überspielt !!"),
+                                          HasText("'ch_Teiln.dbf' kann nicht geschrieben werden")));
 }
 
 TEST_F(BackupWindowTest, CreatesAFolderAndBacksUpDirectlyIntoIt)
