@@ -41,6 +41,7 @@ private:
             if (!unten)
                 return;
 
+            // Past the limit the fold still runs its course, but leaves everyone free for the rest.
             if (ansetzung_.spiele() < gruppe_.spielgrenze)
                 ansetzung_.spiel_eintr_1(spieler(*oben), spieler(*unten));
 
