@@ -12,11 +12,16 @@ namespace {
 
 constexpr int kleinste_klasse = 5;
 constexpr std::array raster_groessen{8, 12, 14, 16, groesstes_raster};
-constexpr std::array summen{"Punkte", "Sätze", "Diff.", "Direkter\nVergleich", "Platz"};
+/// The columns for the sums beside the games, wider than a game's by their weight.
+struct Summe {
+    const char* title;
+    double weight;
+};
+constexpr std::array summen{Summe{"Punkte", 1.25}, Summe{"Sätze", 1.25}, Summe{"Diff.", 1.25},
+                            Summe{"Direkter\nVergleich", 1.65}, Summe{"Platz", 1.25}};
 
 constexpr double heading_height = 8;
 constexpr double position_width = 7;
-constexpr double player_width = 43;
 constexpr Pen strong_line{.width = 0.45};
 constexpr Style heading{.points = 8, .bold = true, .align = Align::centre};
 
@@ -25,6 +30,12 @@ std::vector<Teilnehmer> aufstellung(std::span<const Teilnehmer> teilnehmer)
     auto anwesende = sorted_by(teilnehmer, [](const Teilnehmer& t) { return german_key(t.ttr); });
     std::erase_if(anwesende, [](const Teilnehmer& t) { return t.fehlt || t.deleted; });
     return anwesende;
+}
+
+/// Fewer rows have room for larger names, and these need a wider column.
+double player_width(int groesse)
+{
+    return 43 + 2 * (groesstes_raster - groesse);
 }
 
 /// A cell of the heading row and the column beneath it.
@@ -37,9 +48,12 @@ void draw_column(Page& page, QRectF frame, const QString& title)
 void draw_columns(Page& page, QRectF frame, int groesse)
 {
     draw_column(page, take_left(frame, position_width), "Pos.");
-    draw_column(page, take_left(frame, player_width), "Name / Verein");
+    draw_column(page, take_left(frame, player_width(groesse)), "Name / Verein");
 
-    const double share = frame.width() / (groesse + 1.25 * summen.size());
+    double weights = groesse;
+    for (const Summe& summe : summen)
+        weights += summe.weight;
+    const double share = frame.width() / weights;
     QRectF games = take_left(frame, groesse * share);
     page.outline(games, strong_line);
     const double row_height = (games.height() - heading_height) / groesse;
@@ -49,8 +63,8 @@ void draw_columns(Page& page, QRectF frame, int groesse)
         page.fill({strip.left(), strip.top() + heading_height + position * row_height, share, row_height},
                   Tone::shade);
     }
-    for (const char* summe : summen)
-        draw_column(page, take_left(frame, 1.25 * share), summe);
+    for (const Summe& summe : summen)
+        draw_column(page, take_left(frame, summe.weight * share), summe.title);
 }
 
 void draw_player(Page& page, QRectF frame, const Teilnehmer& teilnehmer)
@@ -73,7 +87,7 @@ void draw_rows(Page& page, QRectF frame, int groesse, std::span<const Teilnehmer
         page.underline(row);
         page.write(take_left(row, position_width), QString::number(position + 1), heading);
         if (position < std::ssize(spieler))
-            draw_player(page, take_left(row, player_width), spieler[position]);
+            draw_player(page, take_left(row, player_width(groesse)), spieler[position]);
     }
 }
 

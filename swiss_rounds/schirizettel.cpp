@@ -68,9 +68,9 @@ private:
 
     void draw_player(QRectF frame, const Seite& seite)
     {
-        page_.write(padded(take_left(frame, 10)), QString::number(seite.nr), {.align = Align::right});
-        page_.write(padded(take_left(frame, 50)), seite.name, {.points = 12, .bold = true});
-        page_.write(padded(frame), seite.verein, {.points = 9, .align = Align::right});
+        page_.write(padded(take_left(frame, 9)), QString::number(seite.nr), {.align = Align::right});
+        page_.write(padded(take_left(frame, 52.5)), seite.name, {.points = 11.5, .bold = true});
+        page_.write(padded(frame), seite.verein, {.points = 8.5, .align = Align::right});
     }
 
     void draw_boxes(QRectF frame)

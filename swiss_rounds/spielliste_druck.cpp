@@ -8,8 +8,9 @@ using namespace report;
 
 namespace {
 
+// In millimetres of a landscape sheet: the longest names and clubs and all nine sets fit without squeezing.
 const Column spiel_column{"Spiel", 11, Align::right, true};
-const Column nr_column{"Nr", 11, Align::right};
+const Column nr_column{"Nr", 10, Align::right};
 const Column ergebnis_column{"Ergebnis", 18, Align::centre, true};
 
 QString ergebnis(const Spiel& spiel)
@@ -19,11 +20,10 @@ QString ergebnis(const Spiel& spiel)
 
 QString einzelsaetze(const Spiel& spiel)
 {
-    constexpr int per_line = 6;
     QString text;
-    for (int count = 0; const auto& satz : spiel.satz) {
+    for (const auto& satz : spiel.satz) {
         if (satz)
-            text += QString(count++ == per_line ? "\n%1:%2" : "   %1:%2").arg(satz->a).arg(satz->b);
+            text += QString("   %1:%2").arg(satz->a).arg(satz->b);
     }
     return text;
 }
@@ -63,15 +63,16 @@ QStringList mit_einzelsaetzen(const Spiel& s)
 
 Document spiel_o_erg(const QString& ak, std::span<const Spiel> spiele)
 {
-    const Column verein{"Verein", 29};
+    const Column verein{"Verein", 36};
     return lay_out({.name = "spiel_o_erg",
                     .title = "Spieleliste " + ak,
+                    .orientation = Orientation::landscape,
                     .columns = {spiel_column,
                                 nr_column,
-                                {"Name A", 40, Align::left, true},
+                                {"Name A", 50, Align::left, true},
                                 verein,
                                 nr_column,
-                                {"Name B", 40, Align::left, true},
+                                {"Name B", 50, Align::left, true},
                                 verein,
                                 ergebnis_column},
                     .groups = nach_runden(spiele, mit_vereinen)});
@@ -81,12 +82,13 @@ Document spiel_u_saetze(const QString& ak, std::span<const Spiel> spiele)
 {
     return lay_out({.name = "spiel_u_saetze",
                     .title = "Spieleliste " + ak,
+                    .orientation = Orientation::landscape,
                     .columns = {spiel_column,
                                 nr_column,
-                                {"Name A", 38},
+                                {"Name A", 47},
                                 nr_column,
-                                {"Name B", 38},
+                                {"Name B", 47},
                                 ergebnis_column,
-                                {"Sätze", 62}},
+                                {"Sätze", 130}},
                     .groups = nach_runden(spiele, mit_einzelsaetzen)});
 }

@@ -1,3 +1,4 @@
+#include "participants/teilnehmer_druck.h"
 #include "participants/ui/participant_window.h"
 #include "tests/support/paper_test.h"
 
@@ -54,6 +55,18 @@ TEST_F(ParticipantPrintouts, EachButtonPrintsThosePresentInItsOrder)
 
     EXPECT_EQ(rows_of(*window, "in_Grid1"), list_before);
     EXPECT_EQ(read_with_dbfread(ordner.path_of("ch_Tn_Copy.dbf"))["records"].toArray().size(), 3);
+}
+
+TEST(ParticipantListOnPaper, TheLongestNamesFitAsTheyAre)
+{
+    const std::vector<Teilnehmer> teilnehmer(3, {.lfd_nr = 999,
+                                                 .name = "Wümmelmann-Maßmüller",
+                                                 .verein = "MTV Wümmewiese",
+                                                 .geb_jahr = "1999",
+                                                 .ak = "Se'in/Sen",
+                                                 .ttr = "2999"});
+    for (const Ordnung ordnung : {Ordnung::verein, Ordnung::ak, Ordnung::ttr})
+        EXPECT_THAT(squeezed_texts(teilnehmerliste_druck(teilnehmer, ordnung)), IsEmpty());
 }
 
 TEST_F(ParticipantPrintouts, WithNobodyPresentABoxComesInPlaceOfThePreview)

@@ -1,9 +1,11 @@
 #include "platform_adapters/ui/report/output.h"
+#include "results_entry/platzierung_druck.h"
 #include "swiss_rounds/druckklassen.h"
 #include "swiss_rounds/schirizettel.h"
 #include "tests/results_entry/main_window_test.h"
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -39,6 +41,22 @@ TEST_F(ResultsOnPaper, TheStandingsPagePrintsWhatIsChosenWhileItShowsAClass)
     click_cell(window, "Page2/List2", 0);
     click(window, "Label_Druck");
     EXPECT_EQ(printed().size(), 1);
+}
+
+TEST(StandingsOnPaper, TheLongestNamesAndNumbersFitAsTheyAre)
+{
+    const Teilnehmer longest{.lfd_nr = 999,
+                             .name = "Wümmelmann-Maßmüller",
+                             .verein = "MTV Wümmewiese",
+                             .geb_jahr = "1999",
+                             .fehlt = true,
+                             .bilanz = "10:10",
+                             .bhz = 999,
+                             .fbhz = 9999,
+                             .s_dif = -999,
+                             .b_dif = -999};
+    const std::vector<Platzierung> zeilen(3, {128, longest});
+    EXPECT_THAT(squeezed_texts(platzieru({"Se'in/Sen", 10, zeilen})), IsEmpty());
 }
 
 TEST_F(ResultsOnPaper, WhatAScannerReadsOnAPrintedSlipOpensItsGame)

@@ -1,5 +1,6 @@
 #include "tests/support/paper_test.h"
 
+#include "platform_adapters/ui/report/painting.h"
 #include "platform_adapters/ui/report/preview_window.h"
 #include "platform_adapters/ui/report/print_job.h"
 
@@ -71,6 +72,19 @@ QStringList lines_of(const report::Document& document)
     for (const report::Page& page : document.pages)
         lines += lines_of(page);
     return lines;
+}
+
+QStringList squeezed_texts(const report::Document& document)
+{
+    QStringList squeezed;
+    for (int number = 1; const report::Page& page : document.pages) {
+        for (const report::Text& text : page.texts) {
+            if (report::squeeze(text) < 1)
+                squeezed += QString("%1: %2").arg(number).arg(text.text);
+        }
+        ++number;
+    }
+    return squeezed;
 }
 
 QStringList pdf_pages(const QString& path)

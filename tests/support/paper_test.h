@@ -34,6 +34,9 @@ private:
 QStringList lines_of(const report::Page& page);
 QStringList lines_of(const report::Document& document);
 
+/// The texts that must be made narrower to fit their frames, as "page: text".
+QStringList squeezed_texts(const report::Document& document);
+
 /// The pages of a PDF file as an outside reader sees them, with single blanks between the words.
 QStringList pdf_pages(const QString& path);
 

@@ -81,6 +81,27 @@ TEST_F(Printouts, AScannerReadsEveryPrintedCode)
     }
 }
 
+TEST_F(Printouts, TheLongestNamesFitEveryLayoutAsTheyAre)
+{
+    std::vector<Spiel> spiele = games(98, 10);
+    spiele[0].satz = {Satz{13, 11}, Satz{9, 11}, Satz{11, 13}, Satz{15, 13}, Satz{11, 0},
+                      Satz{20, 22}, Satz{11, 7}, Satz{7, 11},  Satz{14, 12}};
+    spiele[0].saetze = 54;
+    std::vector<report::Document> layouts{spiel_o_erg(spiele[0].ak, spiele),
+                                          spiel_u_saetze(spiele[0].ak, spiele)};
+    for (int gewinnsaetze = 2; gewinnsaetze <= 5; ++gewinnsaetze) {
+        layouts.push_back(schirizettel(spiele, gewinnsaetze, {}));
+        layouts.push_back(schirizettel(spiele, gewinnsaetze, report::BarcodeSettings()));
+    }
+    const std::vector<Teilnehmer> klasse(groesstes_raster,
+                                         {.name = spiele[0].a.name, .verein = spiele[0].a.verein});
+    for (const int anzahl : {8, 12, 14, 16, 20})
+        layouts.push_back(spielraster({.ak = spiele[0].ak, .ak_anz = anzahl}, klasse));
+
+    for (const report::Document& layout : layouts)
+        EXPECT_THAT(squeezed_texts(layout), IsEmpty()) << layout.name.toStdString();
+}
+
 TEST_F(Printouts, GameListsShowResultsAndLeaveOutByesAndLockedGames)
 {
     std::vector<Spiel> spiele = games(0, 4);

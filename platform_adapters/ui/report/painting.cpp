@@ -36,11 +36,22 @@ struct Typeface {
     QFontMetricsF metrics;
 };
 
+double scale_of(const Style& style)
+{
+    return style.points * mm_per_point / design_size;
+}
+
+double squeeze_of(const Text& line, const Typeface& face)
+{
+    const double natural_width = face.metrics.horizontalAdvance(line.text) * scale_of(line.style);
+    return std::min(1.0, line.frame.width() / natural_width);
+}
+
 void paint_line_of_text(QPainter& painter, const Text& line, const Typeface& face)
 {
-    const double scale = line.style.points * mm_per_point / design_size;
+    const double scale = scale_of(line.style);
     const double natural_width = face.metrics.horizontalAdvance(line.text) * scale;
-    const double squeeze = std::min(1.0, line.frame.width() / natural_width);
+    const double squeeze = squeeze_of(line, face);
     const double spare = line.frame.width() - natural_width * squeeze;
     const Align align = line.style.align;
     const double indent = align == Align::left ? 0 : align == Align::centre ? spare / 2 : spare;
@@ -52,18 +63,26 @@ void paint_line_of_text(QPainter& painter, const Text& line, const Typeface& fac
     painter.setTransform(page);
 }
 
+/// Each line of a text in its frame: they stand one below the other around the frame's middle.
+std::vector<Text> lines_of(const Text& text)
+{
+    const QStringList lines = text.text.split(u'\n', Qt::SkipEmptyParts);
+    const double leading = 1.2 * text.style.points * mm_per_point;
+    QRectF frame = text.frame.translated(0, -leading * static_cast<double>(lines.size() - 1) / 2);
+    std::vector<Text> placed;
+    for (const QString& line : lines) {
+        placed.push_back({frame, line, text.style});
+        frame.translate(0, leading);
+    }
+    return placed;
+}
+
 void paint_text(QPainter& painter, const Text& text, const Typeface& face)
 {
     painter.setFont(face.font);
     painter.setPen(colour_of(text.style.tone));
-
-    const QStringList lines = text.text.split(u'\n', Qt::SkipEmptyParts);
-    const double leading = 1.2 * text.style.points * mm_per_point;
-    QRectF frame = text.frame.translated(0, -leading * static_cast<double>(lines.size() - 1) / 2);
-    for (const QString& line : lines) {
-        paint_line_of_text(painter, {frame, line, text.style}, face);
-        frame.translate(0, leading);
-    }
+    for (const Text& line : lines_of(text))
+        paint_line_of_text(painter, line, face);
 }
 
 void paint_line(QPainter& painter, const Line& line)
@@ -91,6 +110,15 @@ void paint(QPainter& painter, const Page& page, QSizeF pixels_per_mm)
     for (const Text& text : page.texts)
         paint_text(painter, text, text.style.bold ? bold : regular);
     painter.restore();
+}
+
+double squeeze(const Text& text)
+{
+    const Typeface face(text.style.bold);
+    double squeeze = 1;
+    for (const Text& line : lines_of(text))
+        squeeze = std::min(squeeze, squeeze_of(line, face));
+    return squeeze;
 }
 
 } // namespace report
