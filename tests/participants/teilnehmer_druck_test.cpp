@@ -2,6 +2,7 @@
 #include "participants/ui/participant_window.h"
 #include "tests/support/paper_test.h"
 
+#include <QComboBox>
 #include <QJsonArray>
 
 using testing::ElementsAre;
@@ -55,6 +56,27 @@ TEST_F(ParticipantPrintouts, EachButtonPrintsThosePresentInItsOrder)
 
     EXPECT_EQ(rows_of(*window, "in_Grid1"), list_before);
     EXPECT_EQ(read_with_dbfread(ordner.path_of("ch_Tn_Copy.dbf"))["records"].toArray().size(), 3);
+}
+
+TEST_F(ParticipantPrintouts, AFilteredListPrintsEveryoneAndStaysFiltered)
+{
+    open_with(
+        {sample_teilnehmer(1, "Herren"), sample_teilnehmer(2, "Damen"), sample_teilnehmer(3, "Herren")});
+    for (const auto& [box, entry] : {std::pair{"Combo1", "Altersklasse"}, std::pair{"Combo2", "Herren"}}) {
+        click(*window, box);
+        press(Qt::Key_Home);
+        for (int i = control<QComboBox>(*window, box).findText(entry); i > 0; --i)
+            press(Qt::Key_Down);
+        press(Qt::Key_Return);
+    }
+    click_cell(*window, "in_Grid1", 1, 1);
+    const QStringList filtered = rows_of(*window, "in_Grid1");
+    ASSERT_EQ(filtered.size(), 2);
+
+    EXPECT_EQ(outline_of("Cmd6_Druck"), "Tln_allg_g/(unsortiert)/Nr/1/2/3");
+    EXPECT_EQ(rows_of(*window, "in_Grid1"), filtered);
+    EXPECT_EQ(control<QTableView>(*window, "in_Grid1").currentIndex().row(), 1);
+    EXPECT_EQ(text_of(*window, "Lbl_Filter_Anz"), "(2)");
 }
 
 TEST(ParticipantListOnPaper, TheLongestNamesFitAsTheyAre)
