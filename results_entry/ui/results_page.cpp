@@ -31,6 +31,8 @@ ResultsPage::ResultsPage(Desk& desk, Klassenliste& klassen)
     setObjectName("Page1");
     set_ink(winning_sets_, Ink::red);
     search_button_->setEnabled(false);
+    // A click leaves the focus, and a half-typed score, in the grid, where the next key belongs.
+    help_button_->setFocusPolicy(Qt::TabFocus);
     auto* title = row({make_label("Label1", "Disziplin: ", Role::title), heading_, Stretch(), winning_sets_,
                        Stretch(), scanner_, help_button_});
     set_content(this, column({title, {row({make_choices(), {make_games(), 1}, search_}), 1}}));

@@ -84,6 +84,56 @@ TEST_F(ResultsPageTest, SingleSetsStayWithAnAgreeingScoreAndGoWithAnother)
     EXPECT_EQ(game(0).satz, Einzelsaetze());
 }
 
+TEST_F(ResultsPageTest, AfterEveryActionBothParticipantsAndTheDisplayAgreeWithTheGame)
+{
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        int saetze;
+        QString a;
+        QString b;
+    } steps[] = {
+        {"typed", [] { type("31\n"); }, 31, "1 0 2 0", "0 1 -2 0"},
+        {"set by set", [this] { enter_sets("8,-7,12,-5,9\n"); }, 32, "1 0 1 -3", "0 1 -1 3"},
+        {"confirmed as it stands", [] { type("\n"); }, 32, "1 0 1 -3", "0 1 -1 3"},
+        {"typed over and left by an arrow", [] { type("23"), press(Qt::Key_Down); }, 23, "0 1 -1 0",
+         "1 0 1 0"},
+        {"set by set again", [this] { enter_sets("5,5,5\n"); }, 30, "1 0 3 18", "0 1 -3 -18"},
+        {"reset in the pop-up",
+         [this] {
+             will_answer({QMessageBox::Yes});
+             in_popup([](QWidget& popup) {
+                 click(popup, "Cmd_Clear");
+                 type("\n");
+             });
+             press(Qt::Key_Right);
+         },
+         0, "0 0 0 0", "0 0 0 0"},
+        {"first set 0:11", [this] { enter_sets("-0,5,5,5\n"); }, 31, "1 0 2 7", "0 1 -2 -7"},
+        {"refused, then left", [] { type("01\n\n"); }, 0, "0 0 0 0", "0 0 0 0"},
+        {"typed and left by a click", [this] { type("13"), click_cell(window, "Page1/List1", 0); }, 13,
+         "0 1 -2 0", "1 0 2 0"},
+    };
+    const auto displayed = [this](int lfd_nr) {
+        const Teilnehmer::Runde r =
+            TableOf<Teilnehmer>(xbase::Table::read(display_copy("Ext_CH_Herren.dbf")))[lfd_nr - 1].runde(1);
+        return QString("%1 %2 %3 %4").arg(r.pp).arg(r.pm).arg(r.sd).arg(r.bd);
+    };
+
+    open_first_class();
+    for (const auto& step : steps) {
+        press(Qt::Key_Home);
+        step.act();
+        EXPECT_EQ(game(0).saetze, step.saetze) << step.what;
+        EXPECT_EQ(game(0).satz == Einzelsaetze(), step.a.endsWith(" 0")) << step.what;
+        EXPECT_THAT((std::array{credited(1), credited(4), displayed(1), displayed(4)}),
+                    ElementsAre(step.a, step.b, step.a, step.b))
+            << step.what;
+        EXPECT_EQ(TableOf<Spiel>(xbase::Table::read(display_copy("Ext_Herren_ru01.dbf")))[0], game(0))
+            << step.what;
+    }
+}
+
 TEST_F(ResultsPageTest, AFailedWriteIsShownAndLeavesGameAndParticipantsAsTheyWere)
 {
     open_first_class();
@@ -97,6 +147,20 @@ TEST_F(ResultsPageTest, AFailedWriteIsShownAndLeavesGameAndParticipantsAsTheyWer
     }
     type("31\n");
     EXPECT_EQ(game(0).saetze, 31);
+}
+
+TEST_F(ResultsPageTest, AfterTheHelpOnEntryByMouseTheNextKeysGoOnWithTheScore)
+{
+    open_first_class();
+    type("3");
+    will_work_in("FORM_INFO_ERG_EINGABE", [](QWidget& help) {
+        EXPECT_EQ(help.windowTitle(), "Ergebniseingabe per Maus.");
+        type("\n");
+    });
+    click(window, "Cmd_Info_Maus");
+    type("1\n");
+    EXPECT_EQ(game(0).saetze, 31);
+    EXPECT_EQ(focused(), "Grid1");
 }
 
 TEST_F(ResultsPageTest, MissingAndDamagedRoundsAndOddWinningSetsAreNoTrap)
