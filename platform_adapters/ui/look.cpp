@@ -3,6 +3,7 @@
 #include "platform_adapters/files.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QHelpEvent>
 #include <QLibraryInfo>
 #include <QMetaEnum>
@@ -101,9 +102,16 @@ void set_fill(QWidget* widget, Fill fill)
     set_style_property(widget, "fill", fill);
 }
 
+/// Lists ask for their pictures at every paint, and reading a picture takes longer than painting a row.
 QIcon icon(const QString& name)
 {
-    return QIcon(":/graphic/" + name + ".png");
+    static QHash<QString, QIcon> drawn;
+    if (drawn.isEmpty())
+        qAddPostRoutine([] { drawn.clear(); }); // Pictures must not outlive the application.
+    auto found = drawn.find(name);
+    if (found == drawn.end())
+        found = drawn.insert(name, QIcon(":/graphic/" + name + ".png"));
+    return *found;
 }
 
 QPixmap picture(const QString& name)
