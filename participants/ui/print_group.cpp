@@ -34,20 +34,28 @@ PrintGroup::PrintGroup()
     Button* by_club =
         make_print_button("Cmd2_Druck", "Verein sortiert",
                           "Die Gruppenzuteilung erfolgt  normalerweise nicht hier bei der Dateneingabe !");
+    Button* by_club_excel = make_excel_button("cmd2_Excel");
+    Button* by_class = make_print_button("Cmd3_Druck", "Altersklasse sortiert");
+    Button* by_class_excel = make_excel_button("Cmd3_Excel");
+    Button* by_name = make_print_button("Cmd4_Druck", "Name sortiert");
+    Button* by_name_excel = make_excel_button("Cmd4_Excel");
+    Button* by_rating = make_print_button("Cmd5_Druck", "TTR sortiert");
+    Button* by_rating_excel = make_excel_button("Cmd5_Excel");
+    Button* unsorted = make_print_button("Cmd6_Druck", "unsortiert");
     Button* unsorted_excel = make_excel_button("Cmd6_Excel", "Übernahme ins Excel.  (ZEzO)");
 
     setLayout(row({
         title,
-        make_pair(Ordnung::verein, by_club, make_excel_button("cmd2_Excel")),
-        make_pair(Ordnung::ak, make_print_button("Cmd3_Druck", "Altersklasse sortiert"),
-                  make_excel_button("Cmd3_Excel")),
-        make_pair(Ordnung::name, make_print_button("Cmd4_Druck", "Name sortiert"),
-                  make_excel_button("Cmd4_Excel")),
-        make_pair(Ordnung::ttr, make_print_button("Cmd5_Druck", "TTR sortiert"),
-                  make_excel_button("Cmd5_Excel")),
-        make_pair(Ordnung::unsortiert, make_print_button("Cmd6_Druck", "unsortiert"), unsorted_excel),
+        make_pair(Ordnung::verein, by_club, by_club_excel),
+        make_pair(Ordnung::ak, by_class, by_class_excel),
+        make_pair(Ordnung::name, by_name, by_name_excel),
+        make_pair(Ordnung::ttr, by_rating, by_rating_excel),
+        make_pair(Ordnung::unsortiert, unsorted, unsorted_excel),
         column({toggles_.printer_dialog, Stretch()}),
     }));
+    // Tab goes along the printouts first and then along the other workbooks.
+    set_tab_order({by_club, by_club_excel, by_class, by_name, by_rating, unsorted, by_class_excel,
+                   by_name_excel, by_rating_excel, unsorted_excel, toggles_.printer_dialog});
     layout()->setContentsMargins(QMargins() + spacing::gap);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
