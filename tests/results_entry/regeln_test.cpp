@@ -137,6 +137,9 @@ TEST(Platzierung, RanksByRecordAsTextThenByNumbersAndKeepsTheOrderOfEquals)
         EXPECT_EQ(zeile.platz, zeile.teilnehmer.lfd_nr);
     const Platzierung dritter = platzieren(teilnehmer, Fehlende::weglassen)[2];
     EXPECT_THAT((std::array{dritter.platz, dritter.teilnehmer.lfd_nr}), ElementsAre(3, 4));
+    // A place has no full stop; the readers that want one add it.
+    EXPECT_EQ((Platzierung{9, {}}).zellen().front(), "  9");
+    EXPECT_EQ((Platzierung{100, {}}).zellen().front(), "100");
 }
 
 } // namespace
