@@ -1,4 +1,5 @@
 #include "results_entry/ergebnis.h"
+#include "results_entry/offene_runde.h"
 #include "results_entry/umspeichern.h"
 #include "tests/support/desk_test.h"
 
@@ -51,6 +52,36 @@ TEST_F(UmspeichernTest, CreditsBothSidesInTheirRoundAndNobodyElse)
                 << "round " << runde.toStdString() << ", start number " << lfd_nr;
         }
     }
+}
+
+TEST_F(UmspeichernTest, AfterACrashTheGameStillShowsOpenAndIsSimplyEnteredAgain)
+{
+    add_sample_class(ordner, "Herren", 8);
+    add_sample_round(ordner, "Herren");
+    const Satz saetze[] = {{11, 8}, {7, 11}, {14, 12}, {11, 9}};
+    const auto enter = [&] {
+        OffeneRunde runde(desk, *ordner.klasse("Herren"), 1);
+        runde.speichern(mit_saetzen(runde.spiele()[0], saetze));
+    };
+
+    std::vector<decltype(snapshot())> before_each_write;
+    files::observe_writes([&](const QString&) { before_each_write.push_back(snapshot()); });
+    enter();
+    files::observe_writes({});
+    const auto teilnehmer = ordner.ch_Teiln().records();
+    const auto spiele = ordner.runde("Herren", 1).records();
+    ASSERT_EQ(spiele[0].saetze, 31);
+
+    for (const auto& state : before_each_write) {
+        restore(state);
+        const Spiel spiel = ordner.runde("Herren", 1)[0];
+        EXPECT_TRUE(spiel.saetze == 0 || spiel == spiele[0]);
+        if (spiel.saetze == 0)
+            enter();
+        EXPECT_EQ(ordner.ch_Teiln().records(), teilnehmer);
+        EXPECT_EQ(ordner.runde("Herren", 1).records(), spiele);
+    }
+    EXPECT_GE(before_each_write.size(), 3U);
 }
 
 } // namespace
