@@ -254,6 +254,30 @@ TEST_F(SetEntryTest, AResetIsAskedAboutAndCompleteAtOnce)
     EXPECT_EQ(credited(1), "0 0 0 0");
 }
 
+TEST_F(SetEntryTest, AClickBallClassPlaysItsSetsToFifteen)
+{
+    change_class("Herren", [](Altersklasse& k) { k.click_ball = true; });
+    open_first_class();
+    in_popup([](QWidget& popup) {
+        type("8,15\n");
+        click(popup, "Cmd_Clear");
+        type("\n");
+        type("14,-0,3,3\n");
+    });
+    press(Qt::Key_Right);
+
+    const std::vector<SeenBox> boxes = take_boxes();
+    ASSERT_EQ(boxes.size(), 2U);
+    EXPECT_EQ(boxes[0].text, "Eingabe Satz max = 14  (wegen 15:14 , die 15 wird autom. zugefügt !\n\n"
+                             "Mit Button 'Clear' löschen und Eingabe wiederhohlen !");
+    EXPECT_EQ(boxes[0].title, "Eingabe Fehlerhaft !");
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Question);
+    EXPECT_THAT(boxes[1].text, HasText("Zu wenig Sätze eingegeben !"));
+    EXPECT_EQ(game(0).satz[0], (Satz{15, 14}));
+    EXPECT_EQ(game(0).satz[1], (Satz{0, 15}));
+    EXPECT_EQ(credited(1), "1 0 2 10");
+}
+
 TEST_F(SetEntryTest, NothingIsStoredAfterAnErrorAFailedWriteOrLosingTheFocus)
 {
     open_first_class();
