@@ -72,11 +72,11 @@ void OffeneRunde::schreiben(const Spiel& spiel)
                         "Bitte die Disziplin neu wählen.");
 
     const Spiel vorher = std::exchange(tabelle[0], spiel);
-    umspeichern(ordner, spiel);
     try {
+        umspeichern(ordner, spiel);
         tabelle.save();
     } catch (const Failure&) {
-        // The first failure is the one to tell.
+        // One participant may hold the new result already. The first failure is the one to tell.
         attempt_each({[&] { umspeichern(ordner, vorher); }});
         throw;
     }
