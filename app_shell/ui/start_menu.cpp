@@ -141,6 +141,7 @@ void StartMenu::open_round_creation()
 void StartMenu::open_main_window(MainWindow::Mode mode)
 {
     menu_place_ = pos();
+    ended_main_window_.reset();
     main_window_ = new MainWindow(desk_, mode, further_functions(desk_));
     connect(main_window_, &MainWindow::ended, this, [this, button = focusWidget()] {
         close_main_window();
@@ -157,7 +158,8 @@ void StartMenu::close_main_window()
 {
     desk_.BCode_Orv = false;
     pages_->removeWidget(main_window_);
-    std::exchange(main_window_, nullptr)->deleteLater();
+    main_window_->setEnabled(false);
+    ended_main_window_.reset(std::exchange(main_window_, nullptr));
     setFixedSize(menu_size);
     move(menu_place_);
 }

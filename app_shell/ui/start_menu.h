@@ -3,6 +3,8 @@
 #include "platform_adapters/ui/window.h"
 #include "results_entry/ui/main_window.h"
 
+#include <memory>
+
 struct Desk;
 class QStackedLayout;
 
@@ -34,5 +36,8 @@ private:
     QStackedLayout* pages_; ///< The menu, and above it the main window while that is open.
     QWidget* menu_;
     MainWindow* main_window_ = nullptr;
+    /// The main window that has ended. A key may have ended it while one of its boxes was about to open,
+    /// so its code can still be on the stack: it goes only when the next one comes, or with the menu.
+    std::unique_ptr<MainWindow> ended_main_window_;
     QPoint menu_place_; ///< Where the window stood before it grew for the main window.
 };
