@@ -1,0 +1,38 @@
+// Every input that once made a fuzzer find a fault is kept in findings/ and must pass from then on.
+#include "tests/fuzz/targets.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace {
+
+using Target = void (*)(QByteArrayView);
+
+const std::map<std::string, Target> targets{{"table_and_memo", fuzz::table_and_memo},
+                                            {"download", fuzz::download},
+                                            {"set_entry", fuzz::set_entry},
+                                            {"slip_code", fuzz::slip_code}};
+
+class FuzzFindings : public testing::TestWithParam<std::string> {};
+
+TEST_P(FuzzFindings, PassWithoutAFault)
+{
+    const Target target = targets.at(GetParam());
+    const QDir folder(TESTS_FOLDER "/fuzz/findings/" + QString::fromStdString(GetParam()));
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        SCOPED_TRACE(name.toStdString());
+        target(file.readAll());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fuzz, FuzzFindings,
+                         testing::Values("table_and_memo", "download", "set_entry", "slip_code"),
+                         [](const auto& info) { return info.param; });
+
+} // namespace
