@@ -191,6 +191,22 @@ TEST_F(ResultsPageTest, MissingAndDamagedRoundsAndOddWinningSetsAreNoTrap)
     EXPECT_NE(focused(), "Grid1");
 }
 
+TEST_F(ResultsPageTest, ARoundWithEveryGameLockedSaysSoAndShowsNoGame)
+{
+    auto spiele = ordner.runde("Herren", 1);
+    for (Spiel& spiel : spiele)
+        spiel.sperr = true;
+    spiele.save();
+    open_first_class();
+    const std::vector<SeenBox> boxes = take_boxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].text, "Keine Paarung, da Teilnehmer als gesperrt markiert !");
+    EXPECT_EQ(boxes[0].title, "");
+    EXPECT_THAT(rows_of(window, "Grid1"), IsEmpty());
+    type("31\t");
+    EXPECT_NE(focused(), "Grid1");
+}
+
 TEST_F(ResultsPageTest, AnEarlierRoundIsCorrectedFromTheRoundListOrThePairingSearch)
 {
     add_sample_round(ordner, "Herren");
