@@ -1,3 +1,4 @@
+#include "platform_adapters/ui/list_view.h"
 #include "tests/results_entry/main_window_test.h"
 
 #include <QApplication>
@@ -189,6 +190,24 @@ TEST_F(ResultsPageTest, MissingAndDamagedRoundsAndOddWinningSetsAreNoTrap)
     EXPECT_THAT(take_texts(), ElementsAre(HasText("Gewinnsätze")));
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_NE(focused(), "Grid1");
+}
+
+TEST_F(ResultsPageTest, AtOpeningAClassIsMarkedWhenItsRoundHasNoOpenGameAndItsByeIsScored)
+{
+    add_sample_class(ordner, "Damen", 5);
+    add_sample_round(ordner, "Damen");
+    add_sample_round(ordner, "Damen");
+    auto spiele = ordner.runde("Damen", 2);
+    for (Spiel& spiel : spiele) {
+        spiel.saetze = 31;
+        spiel.sperr = spiel.ist_freilos();
+    }
+    spiele.save();
+
+    open();
+    EXPECT_THAT(rows_of(window, "Page1/List1"), ElementsAre("Damen|^", "Herren|"));
+    EXPECT_THAT(rows_of(window, "List5"), ElementsAre("Runde 01", "Runde 02"));
+    EXPECT_EQ(control<ListView>(window, "List5").current_row(), ListView::no_row);
 }
 
 TEST_F(ResultsPageTest, ARoundWithEveryGameLockedSaysSoAndShowsNoGame)
