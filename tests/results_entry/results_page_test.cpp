@@ -97,8 +97,12 @@ TEST_F(ResultsPageTest, AfterEveryActionBothParticipantsAndTheDisplayAgreeWithTh
         {"typed", [] { type("31\n"); }, 31, "1 0 2 0", "0 1 -2 0"},
         {"set by set", [this] { enter_sets("8,-7,12,-5,9\n"); }, 32, "1 0 1 -3", "0 1 -1 3"},
         {"confirmed as it stands", [] { type("\n"); }, 32, "1 0 1 -3", "0 1 -1 3"},
-        {"typed over and left by an arrow", [] { type("23"), press(Qt::Key_Down); }, 23, "0 1 -1 0",
-         "1 0 1 0"},
+        {"typed over and left by an arrow",
+         [] {
+             type("23");
+             press(Qt::Key_Down);
+         },
+         23, "0 1 -1 0", "1 0 1 0"},
         {"set by set again", [this] { enter_sets("5,5,5\n"); }, 30, "1 0 3 18", "0 1 -3 -18"},
         {"reset in the pop-up",
          [this] {
@@ -112,8 +116,12 @@ TEST_F(ResultsPageTest, AfterEveryActionBothParticipantsAndTheDisplayAgreeWithTh
          0, "0 0 0 0", "0 0 0 0"},
         {"first set 0:11", [this] { enter_sets("-0,5,5,5\n"); }, 31, "1 0 2 7", "0 1 -2 -7"},
         {"refused, then left", [] { type("01\n\n"); }, 0, "0 0 0 0", "0 0 0 0"},
-        {"typed and left by a click", [this] { type("13"), click_cell(window, "Page1/List1", 0); }, 13,
-         "0 1 -2 0", "1 0 2 0"},
+        {"typed and left by a click",
+         [this] {
+             type("13");
+             click_cell(window, "Page1/List1", 0);
+         },
+         13, "0 1 -2 0", "1 0 2 0"},
     };
     const auto displayed = [this](int lfd_nr) {
         const Teilnehmer::Runde r =
@@ -126,6 +134,7 @@ TEST_F(ResultsPageTest, AfterEveryActionBothParticipantsAndTheDisplayAgreeWithTh
         press(Qt::Key_Home);
         step.act();
         EXPECT_EQ(game(0).saetze, step.saetze) << step.what;
+        // Here single sets are kept exactly where they give a ball difference.
         EXPECT_EQ(game(0).satz == Einzelsaetze(), step.a.endsWith(" 0")) << step.what;
         EXPECT_THAT((std::array{credited(1), credited(4), displayed(1), displayed(4)}),
                     ElementsAre(step.a, step.b, step.a, step.b))
