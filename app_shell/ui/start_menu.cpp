@@ -156,7 +156,11 @@ void StartMenu::open_main_window(MainWindow::Mode mode)
 
 void StartMenu::close_main_window()
 {
+    // A second end, from a key that was on its way, finds the window gone already.
+    if (!main_window_)
+        return;
     desk_.BCode_Orv = false;
+    main_window_->disconnect(this);
     pages_->removeWidget(main_window_);
     main_window_->setEnabled(false);
     ended_main_window_.reset(std::exchange(main_window_, nullptr));

@@ -11,6 +11,8 @@
 #include "swiss_rounds/runde_erstellen.h"
 #include "tests/support/sample_data.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -134,7 +136,8 @@ public:
 
     bool failed() const { return failed_; }
 
-    std::optional<Step> plan()
+    /// The next steps, or none while no window of the program is active.
+    std::vector<Step> plan()
     {
         QWidget* window = target();
         if (!window) {
@@ -146,12 +149,14 @@ public:
                                   << top->objectName().toStdString();
                 std::cerr << '\n';
             }
-            return std::nullopt;
+            return {};
         }
         without_window_ = 0;
         if (++planned_ % 250 == 0)
             check();
-        return chance(55) ? key() : click(window);
+        if (entering_results() && chance(40))
+            return a_result();
+        return {chance(55) ? key() : click(window)};
     }
 
     void check()
@@ -193,17 +198,44 @@ private:
             XK_Up,    XK_Down,      XK_Left,   XK_Right, XK_Prior,    XK_Next,   XK_Home, XK_End,
             XK_space, XK_BackSpace, XK_Delete, XK_minus, XK_comma,    XK_a,      XK_e,    XK_n,
             XK_s,     XK_x,         XK_F1,     XK_F5,    XK_KP_Enter, XK_Insert};
+        // Esc leaves a window, and from the start menu the program: now and then only, or nothing is reached.
+        if (chance(2))
+            return {.key = XK_Escape};
         if (chance(8))
             return {.key = static_cast<KeySym>(XK_a + std::uniform_int_distribution(0, 25)(random_)),
                     .with_alt = true};
         return {.key = pick(keys), .with_shift = chance(3)};
     }
 
+    /// The focus is where the desk types results: the grid of a round, or the set-entry pop-up.
+    static bool entering_results()
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus && (QString(focus->metaObject()->className()) == "ResultsGrid" ||
+                         focus->window()->objectName() == QString::fromUtf8("10er_sätze_inp"));
+    }
+
+    /// What the desk types for one game: a set score, or the sets one by one, then Enter.
+    std::vector<Step> a_result()
+    {
+        static const std::vector<QByteArray> entries{"31",          "13",       "30",    "23",
+                                                     "32",          "21",       "00",    "8,-7,12,9",
+                                                     "-5,-9,11,-3", "11,-13,9", "7,7,7", "4,-4,4,-4,9"};
+        std::vector<Step> steps;
+        for (const char c : pick(entries))
+            steps.push_back({.key = c == ',' ? KeySym{XK_comma} : c == '-' ? KeySym{XK_minus} : KeySym(c)});
+        steps.push_back({.key = chance(85) ? KeySym{XK_Return} : KeySym{XK_Tab}});
+        return steps;
+    }
+
     Step click(QWidget* window)
     {
+        // Buttons and lists are what a person aims at; the rest is hit now and then.
+        const bool aimed = chance(60);
         std::vector<QWidget*> candidates;
         for (QWidget* child : window->findChildren<QWidget*>())
-            if (child->isVisible() && child->isEnabled() && child->width() > 2 && child->height() > 2)
+            if (child->isVisible() && child->isEnabled() && child->width() > 2 && child->height() > 2 &&
+                (!aimed || qobject_cast<QAbstractButton*>(child) || qobject_cast<QAbstractItemView*>(child)))
                 candidates.push_back(child);
         QWidget* widget = candidates.empty() ? window : pick(candidates);
         const QPoint at(std::uniform_int_distribution(1, widget->width() - 2)(random_),
@@ -290,7 +322,7 @@ int main(int argc, char* argv[])
     // The program's thread plans a step whenever the last one is done; the hands carry it out.
     std::mutex lock;
     std::condition_variable planned;
-    std::optional<Step> next;
+    std::vector<Step> next;
     QTimer planning;
     QObject::connect(&planning, &QTimer::timeout, [&] {
         if (finished) {
@@ -302,7 +334,7 @@ int main(int argc, char* argv[])
             std::_Exit(planner.failed() ? EXIT_FAILURE : EXIT_SUCCESS);
         }
         const std::scoped_lock held(lock);
-        if (!next && (next = planner.plan()))
+        if (next.empty() && !(next = planner.plan()).empty())
             planned.notify_one();
     });
     planning.start(5);
@@ -311,15 +343,16 @@ int main(int argc, char* argv[])
         Hands hands;
         while (events_sent < events) {
             std::unique_lock held(lock);
-            if (!planned.wait_for(held, std::chrono::seconds(30), [&] { return next.has_value(); })) {
+            if (!planned.wait_for(held, std::chrono::seconds(30), [&] { return !next.empty(); })) {
                 const std::scoped_lock noted(last_event_lock);
                 std::cerr << "HANG after " << events_sent << " events, the last: " << last_event << '\n';
                 std::abort();
             }
-            const Step step = *std::exchange(next, std::nullopt);
+            const std::vector<Step> steps = std::exchange(next, {});
             held.unlock();
-            hands.perform(step);
-            ++events_sent;
+            for (const Step& step : steps)
+                hands.perform(step);
+            events_sent += static_cast<long>(steps.size());
             std::this_thread::sleep_for(std::chrono::milliseconds(4));
         }
         finished = true;
