@@ -28,6 +28,22 @@ TEST_F(MainWindowInStartMenuTest, NeitherEscNorTheCloseBoxLosesATypedResult)
     EXPECT_THAT((std::array{spiele[0].saetze, spiele[1].saetze}), ElementsAre(31, 23));
 }
 
+TEST_F(MainWindowInStartMenuTest, TwoEndsThatArriveTogetherEndItOnce)
+{
+    StartMenu menu(desk);
+    show_window(menu);
+    const QSize menu_size = menu.size();
+    click(menu, "Cmd_Hpt");
+    auto& main_window = control<MainWindow>(menu, "FORM_CH_HAUPT");
+    emit main_window.ended();
+    emit main_window.ended();
+    EXPECT_EQ(menu.size(), menu_size);
+    EXPECT_EQ(focused(), "Cmd_Hpt");
+
+    click(menu, "Cmd_Hpt_BarCode");
+    EXPECT_GT(menu.width(), menu_size.width());
+}
+
 TEST_F(MainWindowInStartMenuTest, TheExportPagesNeedAClass)
 {
     StartMenu menu(desk);
