@@ -8,7 +8,7 @@ template class xbase::TableOf<Teilnehmer>;
 template class xbase::TableOf<Altersklasse>;
 template class xbase::TableOf<Spiel>;
 
-Arbeitsordner::Arbeitsordner(QString path) : path_(QDir(std::move(path)).absolutePath()) {}
+Arbeitsordner::Arbeitsordner(const QString& path) : path_(QDir(path).absolutePath()) {}
 
 QString Arbeitsordner::path_of(const QString& name) const
 {

@@ -15,7 +15,7 @@ using xbase::TableOf;
 /// tables it needs, changes records and saves them. A missing or damaged table throws a `FileError`.
 class Arbeitsordner {
 public:
-    explicit Arbeitsordner(QString path);
+    explicit Arbeitsordner(const QString& path);
 
     const QString& path() const { return path_; }
 

@@ -63,7 +63,8 @@ QString altersgruppe_oder(const QString& ak, const std::vector<Spiel>& spiele)
 
 Spieleblock block_mit_satzstaenden(const GewaehlteKlasse& klasse, std::vector<Spiel> spiele)
 {
-    return {.titel = altersgruppe_oder(klasse.ak, spiele),
+    QString titel = altersgruppe_oder(klasse.ak, spiele);
+    return {.titel = std::move(titel),
             .spiele = std::move(spiele),
             .farben = {.paarung = 0xffffe1, .satzstand = 0xffffe1}};
 }

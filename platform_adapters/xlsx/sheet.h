@@ -43,6 +43,7 @@ struct Style {
     Line right = Line::none;
     Line bottom = Line::none;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 finds a literal 0 inside the defaulted comparison.
     auto operator<=>(const Style&) const = default;
 };
 
