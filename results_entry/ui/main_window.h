@@ -18,7 +18,8 @@ class MainWindow : public QWidget {
 public:
     enum class Mode { keyboard, scanner };
 
-    static constexpr QSize wanted_size{1200, 700};
+    /// As wide as a laptop's screen, so that the longest names fit the grid beside the pairing search.
+    static constexpr QSize wanted_size{1366, 700};
 
     MainWindow(Desk& desk, Mode mode, FurtherFunctions functions);
 

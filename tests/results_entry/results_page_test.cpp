@@ -235,6 +235,22 @@ TEST_F(ResultsPageTest, ARoundWithEveryGameLockedSaysSoAndShowsNoGame)
     EXPECT_NE(focused(), "Grid1");
 }
 
+TEST_F(ResultsPageTest, TheLongestNamesFitTheGridAlsoBesideThePairingSearch)
+{
+    const QString longest = "Wümmelmann-Maßmüller";
+    auto spiele = ordner.runde("Herren", 1);
+    spiele[0].a.name = longest;
+    spiele[0].b.name = longest;
+    spiele.save();
+    open_first_class();
+    click(window, "Cmd_Spi_einblenden");
+
+    auto& grid = control<ListView>(window, "Grid1");
+    const QAbstractItemView& view = grid; // where the widest cell's width is public
+    for (const int name_column : {2, 4})
+        EXPECT_LE(view.sizeHintForColumn(name_column), grid.columnWidth(name_column)) << name_column;
+}
+
 TEST_F(ResultsPageTest, AnEarlierRoundIsCorrectedFromTheRoundListOrThePairingSearch)
 {
     add_sample_round(ordner, "Herren");
