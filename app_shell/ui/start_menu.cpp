@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QStackedLayout>
+#include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -141,7 +143,7 @@ void StartMenu::open_round_creation()
 void StartMenu::open_main_window(MainWindow::Mode mode)
 {
     menu_place_ = pos();
-    ended_main_window_.reset();
+    menu_loop_level_ = QThread::currentThread()->loopLevel();
     main_window_ = new MainWindow(desk_, mode, further_functions(desk_));
     connect(main_window_, &MainWindow::ended, this, [this, button = focusWidget()] {
         close_main_window();
@@ -163,9 +165,20 @@ void StartMenu::close_main_window()
     main_window_->disconnect(this);
     pages_->removeWidget(main_window_);
     main_window_->setEnabled(false);
-    ended_main_window_.reset(std::exchange(main_window_, nullptr));
+    ended_main_windows_.emplace_back(std::exchange(main_window_, nullptr));
+    QTimer::singleShot(0, this, &StartMenu::delete_ended_main_windows);
     setFixedSize(menu_size);
     move(menu_place_);
+}
+
+void StartMenu::delete_ended_main_windows()
+{
+    // A timer fires inside every box's loop as well.
+    if (QThread::currentThread()->loopLevel() > menu_loop_level_) {
+        QTimer::singleShot(100, this, &StartMenu::delete_ended_main_windows);
+        return;
+    }
+    ended_main_windows_.clear();
 }
 
 void StartMenu::close_box_pressed()

@@ -4,6 +4,7 @@
 #include "results_entry/ui/main_window.h"
 
 #include <memory>
+#include <vector>
 
 struct Desk;
 class QStackedLayout;
@@ -28,6 +29,7 @@ private:
     void open_round_creation();
     void open_main_window(MainWindow::Mode mode);
     void close_main_window();
+    void delete_ended_main_windows();
     void open_clicktt();
     void open_backup();
     void open_table_editor(const QString& tables);
@@ -36,8 +38,9 @@ private:
     QStackedLayout* pages_; ///< The menu, and above it the main window while that is open.
     QWidget* menu_;
     MainWindow* main_window_ = nullptr;
-    /// The main window that has ended. A key may have ended it while one of its boxes was about to open,
-    /// so its code can still be on the stack: it goes only when the next one comes, or with the menu.
-    std::unique_ptr<MainWindow> ended_main_window_;
+    /// Main windows that have ended. A key may have ended one while a box of its own was about to open or
+    /// close, so its code can still be on the stack: they go once the menu's own loop runs again.
+    std::vector<std::unique_ptr<MainWindow>> ended_main_windows_;
+    int menu_loop_level_ = 0;
     QPoint menu_place_; ///< Where the window stood before it grew for the main window.
 };

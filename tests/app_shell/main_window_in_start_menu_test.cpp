@@ -1,6 +1,8 @@
 #include "app_shell/ui/start_menu.h"
 #include "tests/support/window_test.h"
 
+#include <QDialog>
+
 using testing::ElementsAre;
 
 namespace {
@@ -42,6 +44,24 @@ TEST_F(MainWindowInStartMenuTest, TwoEndsThatArriveTogetherEndItOnce)
 
     click(menu, "Cmd_Hpt_BarCode");
     EXPECT_GT(menu.width(), menu_size.width());
+}
+
+TEST_F(MainWindowInStartMenuTest, AMainWindowThatEndsUnderItsOwnBoxLivesUntilTheBoxHasClosed)
+{
+    StartMenu menu(desk);
+    show_window(menu);
+    click(menu, "Cmd_Hpt");
+    auto& ended = control<MainWindow>(menu, "FORM_CH_HAUPT");
+    QDialog box(&ended);
+    box.setObjectName("Kasten");
+    will_work_in("Kasten", [&](QWidget&) {
+        emit ended.ended();
+        click(menu, "Cmd_Hpt");
+        box.reject();
+    });
+    box.exec();
+    EXPECT_FALSE(box.isVisible()) << "the box and its main window are still there";
+    EXPECT_NE(&control<MainWindow>(menu, "FORM_CH_HAUPT"), &ended);
 }
 
 TEST_F(MainWindowInStartMenuTest, TheExportPagesNeedAClass)

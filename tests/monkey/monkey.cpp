@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,10 +153,24 @@ public:
             return {};
         }
         without_window_ = 0;
+        ++seen_[window->objectName()];
+        if (auto* dialog = qobject_cast<QFileDialog*>(window))
+            return choose_in(*dialog);
         if (++planned_ % 250 == 0)
             check();
         if (entering_results() && chance(40))
             return a_result();
+        // Ending the program from the start menu ends the run too soon to reach the results; now and then.
+        if (window->objectName() == "Form_Start") {
+            // The main window is where the desk spends the day, so the keys go there more often.
+            for (const char* main_window : {"Cmd_Hpt", "Cmd_Hpt_BarCode"}) {
+                auto* button = window->findChild<QWidget*>(main_window);
+                if (button && button->isVisible() && chance(25))
+                    return {{.at = button->mapToGlobal(button->rect().center())}};
+            }
+            if (chance(90))
+                return {click(window, "cmd_Beenden")};
+        }
         return {chance(55) ? key() : click(window)};
     }
 
@@ -207,6 +222,20 @@ private:
         return {.key = pick(keys), .with_shift = chance(3)};
     }
 
+    /// A file dialog takes a path in the temporary drive, or is cancelled: the keys would reach every folder.
+    std::vector<Step> choose_in(QFileDialog& dialog)
+    {
+        if (chance(50)) {
+            const QString drive = QDir::homePath();
+            dialog.setDirectory(drive);
+            dialog.selectFile(dialog.fileMode() == QFileDialog::Directory ? drive : drive + "/gewaehlt.xml");
+            static_cast<QDialog&>(dialog).done(QDialog::Accepted);
+        } else {
+            static_cast<QDialog&>(dialog).done(QDialog::Rejected);
+        }
+        return {};
+    }
+
     /// The focus is where the desk types results: the grid of a round, or the set-entry pop-up.
     static bool entering_results()
     {
@@ -228,13 +257,15 @@ private:
         return steps;
     }
 
-    Step click(QWidget* window)
+    /// A click on any control but the one named.
+    Step click(QWidget* window, const QString& but = {})
     {
         // Buttons and lists are what a person aims at; the rest is hit now and then.
         const bool aimed = chance(60);
         std::vector<QWidget*> candidates;
         for (QWidget* child : window->findChildren<QWidget*>())
             if (child->isVisible() && child->isEnabled() && child->width() > 2 && child->height() > 2 &&
+                child->objectName() != but &&
                 (!aimed || qobject_cast<QAbstractButton*>(child) || qobject_cast<QAbstractItemView*>(child)))
                 candidates.push_back(child);
         QWidget* widget = candidates.empty() ? window : pick(candidates);
@@ -248,6 +279,9 @@ private:
     const Arbeitsordner& ordner_;
     long planned_ = 0;
     long without_window_ = 0;
+
+public:
+    std::map<QString, int> seen_; ///< How often each window was the target.
     bool failed_ = false;
 };
 
@@ -305,6 +339,7 @@ int main(int argc, char* argv[])
     qputenv("HOME", QFile::encodeName(drive.path()));
     qputenv("TMPDIR", QFile::encodeName(drive.path()));
     qputenv("QT_QPA_PLATFORM", "xcb");
+    QDir::setCurrent(drive.path()); // Where a dialog begins.
     QApplication application(argc, argv);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     apply_look(application);
@@ -328,6 +363,8 @@ int main(int argc, char* argv[])
         if (finished) {
             // Wherever the program stands now: the tables on disk are all there is to judge.
             planner.check();
+            for (const auto& [name, count] : planner.seen_)
+                std::cout << "  " << count << " events in " << name.toStdString() << '\n';
             std::cout << progress(ordner).toStdString() << '\n'
                       << events_sent << " events in " << runs << " runs of the program, seed " << seed << ": "
                       << (planner.failed() ? "FAULTS FOUND" : "no fault") << std::endl;
