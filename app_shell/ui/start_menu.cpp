@@ -16,7 +16,6 @@
 #include <QGridLayout>
 #include <QStackedLayout>
 #include <QThread>
-#include <QTimer>
 
 namespace {
 
@@ -143,7 +142,12 @@ void StartMenu::open_round_creation()
 void StartMenu::open_main_window(MainWindow::Mode mode)
 {
     menu_place_ = pos();
-    menu_loop_level_ = QThread::currentThread()->loopLevel();
+    // The ended ones go now, unless this click came in through a loop of one of theirs. Not on a timer: that
+    // would fire also while one of them waits for the focus to return from its box.
+    const int level = QThread::currentThread()->loopLevel();
+    menu_loop_level_ = std::min(menu_loop_level_, level);
+    if (level == menu_loop_level_)
+        ended_main_windows_.clear();
     main_window_ = new MainWindow(desk_, mode, further_functions(desk_));
     connect(main_window_, &MainWindow::ended, this, [this, button = focusWidget()] {
         close_main_window();
@@ -166,19 +170,8 @@ void StartMenu::close_main_window()
     pages_->removeWidget(main_window_);
     main_window_->setEnabled(false);
     ended_main_windows_.emplace_back(std::exchange(main_window_, nullptr));
-    QTimer::singleShot(0, this, &StartMenu::delete_ended_main_windows);
     setFixedSize(menu_size);
     move(menu_place_);
-}
-
-void StartMenu::delete_ended_main_windows()
-{
-    // A timer fires inside every box's loop as well.
-    if (QThread::currentThread()->loopLevel() > menu_loop_level_) {
-        QTimer::singleShot(100, this, &StartMenu::delete_ended_main_windows);
-        return;
-    }
-    ended_main_windows_.clear();
 }
 
 void StartMenu::close_box_pressed()

@@ -3,6 +3,7 @@
 #include "platform_adapters/ui/window.h"
 #include "results_entry/ui/main_window.h"
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -29,7 +30,6 @@ private:
     void open_round_creation();
     void open_main_window(MainWindow::Mode mode);
     void close_main_window();
-    void delete_ended_main_windows();
     void open_clicktt();
     void open_backup();
     void open_table_editor(const QString& tables);
@@ -39,8 +39,8 @@ private:
     QWidget* menu_;
     MainWindow* main_window_ = nullptr;
     /// Main windows that have ended. A key may have ended one while a box of its own was about to open or
-    /// close, so its code can still be on the stack: they go once the menu's own loop runs again.
+    /// close, so its code can still be on the stack: they go when the menu opens the next one.
     std::vector<std::unique_ptr<MainWindow>> ended_main_windows_;
-    int menu_loop_level_ = 0;
-    QPoint menu_place_; ///< Where the window stood before it grew for the main window.
+    int menu_loop_level_ = INT_MAX; ///< Where the menu's own clicks arrive.
+    QPoint menu_place_;             ///< Where the window stood before it grew for the main window.
 };
