@@ -15,9 +15,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
-#include <QMenu>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 
 #include <X11/Xlib.h>
@@ -28,6 +26,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -136,6 +135,9 @@ public:
     Planner(unsigned seed, const Arbeitsordner& ordner) : random_(seed), ordner_(ordner) {}
 
     bool failed() const { return failed_; }
+
+    /// How often each window was the one to act in.
+    const std::map<QString, int>& seen() const { return seen_; }
 
     /// The next steps, or none while no window of the program is active.
     std::vector<Step> plan()
@@ -279,9 +281,7 @@ private:
     const Arbeitsordner& ordner_;
     long planned_ = 0;
     long without_window_ = 0;
-
-public:
-    std::map<QString, int> seen_; ///< How often each window was the target.
+    std::map<QString, int> seen_;
     bool failed_ = false;
 };
 
@@ -363,7 +363,7 @@ int main(int argc, char* argv[])
         if (finished) {
             // Wherever the program stands now: the tables on disk are all there is to judge.
             planner.check();
-            for (const auto& [name, count] : planner.seen_)
+            for (const auto& [name, count] : planner.seen())
                 std::cout << "  " << count << " events in " << name.toStdString() << '\n';
             std::cout << progress(ordner).toStdString() << '\n'
                       << events_sent << " events in " << runs << " runs of the program, seed " << seed << ": "
