@@ -27,6 +27,22 @@ std::optional<char> byte_of(QChar character)
     return std::nullopt;
 }
 
+/// Letters whose base letter Unicode doesn't give by decomposition.
+constexpr std::u16string_view without_decomposition = u"ŁłĐđıĦħŦŧ";
+constexpr std::u16string_view their_base_letters = u"LlDdiHhTt";
+static_assert(without_decomposition.size() == their_base_letters.size());
+
+QChar base_letter(QChar character)
+{
+    if (const auto position = without_decomposition.find(character.unicode());
+        position != without_decomposition.npos)
+        return their_base_letters[position];
+    const QString decomposed = QString(character).normalized(QString::NormalizationForm_D);
+    if (decomposed.size() > 1 && decomposed[0].isLetter() && holds(decomposed[0]))
+        return decomposed[0];
+    return character;
+}
+
 } // namespace
 
 QString decode(QByteArrayView bytes)
@@ -51,6 +67,16 @@ QByteArray encode(QStringView text)
 bool holds(QChar character)
 {
     return byte_of(character).has_value();
+}
+
+QString fold(QStringView text)
+{
+    QString folded = text.toString();
+    for (QChar& character : folded) {
+        if (!holds(character) && character.isLetter())
+            character = base_letter(character);
+    }
+    return folded;
 }
 
 QString upper(QString text)

@@ -14,6 +14,10 @@ QByteArray encode(QStringView text);
 
 bool holds(QChar character);
 
+/// A letter that the code page lacks becomes its base letter: "Ł" gives "L", "ś" "s", "ğ" "g". Any other
+/// character stays as it is, for the caller to drop or replace.
+QString fold(QStringView text);
+
 /// Capitals letter for letter, so the text keeps its length and its code page: "ß" stays "ß".
 QString upper(QString text);
 

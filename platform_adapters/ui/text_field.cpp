@@ -9,7 +9,7 @@ namespace {
 QString storable(const QString& text)
 {
     QString kept;
-    for (const QChar character : text.normalized(QString::NormalizationForm_C)) {
+    for (const QChar character : cp1252::fold(text.normalized(QString::NormalizationForm_C))) {
         if (character.isSpace())
             kept += u' ';
         else if (cp1252::holds(character) && character.category() != QChar::Other_Control)

@@ -5,8 +5,9 @@
 
 enum class Capitals { as_typed, first, all };
 
-/// Lets through only what a table can store: whatever is typed or pasted loses the characters that the
-/// code page lacks, and line breaks and tabs become blanks.
+/// Lets through only what a table can store: whatever is typed or pasted has its letters that the code page
+/// lacks turned into their base letters and loses the other characters that it lacks, and line breaks and
+/// tabs become blanks.
 class CodePageValidator : public QValidator {
 public:
     explicit CodePageValidator(QObject* parent, Capitals capitals = Capitals::as_typed)

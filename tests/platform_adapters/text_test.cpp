@@ -18,6 +18,13 @@ TEST(CodePage, EveryByteComesBackAndCapitalsStayInThePage)
     EXPECT_EQ(cp1252::upper("weiß, mü, é, µ"), "WEIß, MÜ, É, µ");
 }
 
+TEST(CodePage, FoldsTheLettersThatItLacksToTheirBaseLetters)
+{
+    EXPECT_EQ(cp1252::fold(u"Łukasz Wójcik, KS Śląsk, Řehoř Čech, Iğdır, Đoković, Øster, Šťáva"),
+              "Lukasz Wójcik, KS Slask, Rehor Cech, Igdir, Dokovic, Øster, Štáva");
+    EXPECT_EQ(cp1252::fold(u"漢 € ∑ ǅ"), "漢 € ∑ ǅ");
+}
+
 TEST(Collation, FollowsTheGermanOrder)
 {
     const QStringList in_order{"",       " 987",   "-ohne-", "1200",     "9",       "Abel",
@@ -42,10 +49,10 @@ TEST_F(TextFieldTest, TakesOnlyWhatATableCanStore)
 {
     TextField field("in_name", 10, Capitals::first);
     show_window(field);
-    type("öć");
-    QApplication::clipboard()->setText("z\nu\u0308 漢 und viel mehr");
+    type("łć");
+    QApplication::clipboard()->setText("z\nu\u0308s\u0301 漢 und viel mehr");
     field.paste();
-    EXPECT_THAT(field.text().toStdString(), testing::StartsWith("Öz ü  u"));
+    EXPECT_THAT(field.text().toStdString(), testing::StartsWith("Lcz üs "));
     EXPECT_LE(field.text().size(), 10);
 
     field.show_stored("von Ahorn");
