@@ -167,14 +167,16 @@ std::variant<Download, Ablehnung> download_lesen(QByteArrayView datei)
     const qsizetype begin = datei.indexOf("<competition");
     const qsizetype end = begin < 0 ? -1 : datei.indexOf("</tournament>", begin);
     if (end < 0)
-        return Ablehnung::keine_teilnehmer;
+        return Ablehnung{Ablehnung::Art::keine_teilnehmer};
     if (datei.toByteArray().toLower().contains("matches>"))
-        return Ablehnung::upload_datei;
+        return Ablehnung{Ablehnung::Art::upload_datei};
+    if (auto fehler = xml_fehler(datei))
+        return Ablehnung{Ablehnung::Art::fehlerhaft, std::move(*fehler)};
 
     const std::vector<XmlTag> tags = xml_tags(datei.first(end)).value_or(std::vector<XmlTag>());
     const std::vector<Tags> competitions = elements(tags, "competition");
     if (competitions.empty())
-        return Ablehnung::keine_teilnehmer;
+        return Ablehnung{Ablehnung::Art::keine_teilnehmer};
 
     Download download;
     for (const Tags competition : competitions) {

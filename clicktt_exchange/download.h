@@ -23,12 +23,21 @@ struct Download {
     const QString& turn_name() const { return wettbewerbe.front().konkurrenz.turn_name; }
 };
 
-enum class Ablehnung {
-    keine_teilnehmer, ///< No download, or one that is broken or incomplete.
-    upload_datei,
+struct Ablehnung {
+    enum class Art {
+        keine_teilnehmer, ///< No download, or one that is incomplete.
+        upload_datei,
+        fehlerhaft, ///< Its bytes could not go back to click-TT.
+    };
+
+    Art art;
+    QString grund; ///< Why it is `fehlerhaft`.
+
+    bool operator==(const Ablehnung&) const = default;
 };
 
-/// Takes any bytes at all.
+/// Takes any bytes at all. What is not well-formed XML in UTF-8 is refused, as the upload hands parts of
+/// it back to click-TT.
 std::variant<Download, Ablehnung> download_lesen(QByteArrayView datei);
 
 bool ist_einzelspieler(const Person& person);

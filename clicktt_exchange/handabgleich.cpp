@@ -110,6 +110,7 @@ void Handabgleich::uebertragen(const Uebrig& person, const Uebrig& teilnehmer)
     auto Spieler_ttr = ordner_.Spieler_ttr();
     auto ch_Teiln = ordner_.ch_Teiln();
     Teilnehmer& zugeordnet = satz_von(ch_Teiln, teilnehmer);
+    const QString fruehere_internalnr = zugeordnet.internalnr;
     zuordnen(zugeordnet, satz_von(Spieler_ttr, person));
 
     // The person's mark first: without it, the end of the matching would add the person a second time.
@@ -118,7 +119,7 @@ void Handabgleich::uebertragen(const Uebrig& person, const Uebrig& teilnehmer)
     abhaken(curTTR_, person);
     abhaken(curAlle_, teilnehmer);
 
-    spiele_aktualisieren(ordner_, zugeordnet);
+    spiele_aktualisieren(ordner_, zugeordnet, fruehere_internalnr);
     arbeitstabellen_schreiben();
 }
 

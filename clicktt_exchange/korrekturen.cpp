@@ -2,15 +2,24 @@
 
 #include "platform_adapters/code_page.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char pair_lead = '\xC3';
 
-/// In the code page, the letters of these pairs lie 0x40 above their second byte.
-char letter_of_pair(char second)
+/// The length of the UTF-8 sequence that this byte begins, 1 for a byte that begins none.
+qsizetype sequence_length(char lead)
 {
-    constexpr QByteArrayView known = "\xB6\xBC\xA4\x9F\x96\x9C\x84\xA9\x89";
-    return known.contains(second) ? static_cast<char>(second + 0x40) : '_';
+    const auto byte = static_cast<unsigned char>(lead);
+    return byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+}
+
+/// The letter in the code page, or its base letter; "_" for a character that has neither.
+char letter_of(QByteArrayView sequence)
+{
+    const QString letter = cp1252::fold(QString::fromUtf8(sequence));
+    return letter.size() == 1 && cp1252::holds(letter[0]) ? cp1252::encode(letter).front() : '_';
 }
 
 QString mit_stufe(const QString& age_group, QChar stufe)
@@ -34,13 +43,23 @@ QString mit_stufe(const QString& age_group, QChar stufe)
 Korrigiert UTF8_Korrektur(QByteArrayView bytes)
 {
     QByteArray text;
+    bool utf8 = false;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != pair_lead)
+        const QByteArrayView sequence =
+            bytes.sliced(i, std::min(sequence_length(bytes[i]), bytes.size() - i));
+        if (sequence.size() > 1 && sequence.isValidUtf8()) {
+            text += letter_of(sequence);
+            i += sequence.size() - 1;
+        } else if (bytes[i] == pair_lead) {
+            text += '_';
+            ++i;
+        } else {
             text += bytes[i];
-        else
-            text += ++i < bytes.size() ? letter_of_pair(bytes[i]) : '_';
+            continue;
+        }
+        utf8 = true;
     }
-    return {cp1252::decode(text), bytes.contains(pair_lead)};
+    return {cp1252::decode(text), utf8};
 }
 
 bool ist_bttv(const QString& ttr_remark)

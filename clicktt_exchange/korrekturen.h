@@ -7,11 +7,12 @@
 
 struct Korrigiert {
     QString text;
-    bool utf8 = false; ///< A letter was converted.
+    bool utf8 = false; ///< A character was converted.
 };
 
-/// Turns the UTF-8 pairs of ä ö ü ß Ä Ö Ü é É into these letters and every other pair that begins with 0xC3
-/// into "_". All other bytes are taken for characters of the tables' code page.
+/// Turns each UTF-8 character into the letter of the tables' code page, or into its base letter where the
+/// code page lacks it ("Ł" into "L"), and into "_" where it has neither. A broken pair that begins with 0xC3
+/// gives "_" as well; all other bytes are taken for characters of the code page.
 Korrigiert UTF8_Korrektur(QByteArrayView bytes);
 
 /// Bavarian competitions give their level, "A" to "D", as their `ttr-remarks`.

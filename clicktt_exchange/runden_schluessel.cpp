@@ -32,6 +32,14 @@ bool gleiche_startnummer(const Seite& seite, const Teilnehmer& teilnehmer)
     return seite.nr != 0 && seite.nr == teilnehmer.lfd_nr;
 }
 
+/// Start numbers pass on: a deleted participant's number goes to the next one typed in or added. So the
+/// number tells who played only where the side knows no person, or names the same one.
+bool gleiche_startnummer_derselben_person(const Seite& seite, const Teilnehmer& teilnehmer)
+{
+    return gleiche_startnummer(seite, teilnehmer) &&
+           (seite.internr.isEmpty() || seite.internr == teilnehmer.internalnr);
+}
+
 const Teilnehmer* teilnehmer_der_seite(const Seite& seite, const QString& ak,
                                        std::span<const Teilnehmer> teilnehmer)
 {
@@ -44,7 +52,12 @@ const Teilnehmer* teilnehmer_der_seite(const Seite& seite, const QString& ak,
         if (!nach_startnummer && gleiche_startnummer(seite, t))
             nach_startnummer = &t;
     }
-    return nach_person ? nach_person : nach_startnummer;
+    if (nach_person)
+        return nach_person;
+    // Whoever holds the number now: a side whose person has left keeps its keys.
+    return nach_startnummer && gleiche_startnummer_derselben_person(seite, *nach_startnummer)
+               ? nach_startnummer
+               : nullptr;
 }
 
 void jede_runde_aendern(const Arbeitsordner& ordner, const Altersklasse& klasse,
@@ -66,12 +79,14 @@ void aktual_runden(std::span<Spiel> runde, const QString& ak, std::span<const Te
     umschluesseln(runde, [&](const Seite& seite) { return teilnehmer_der_seite(seite, ak, teilnehmer); });
 }
 
-void gruppe_sp_tausch(std::span<Spiel> runde, const Teilnehmer& teilnehmer)
+void gruppe_sp_tausch(std::span<Spiel> runde, const Teilnehmer& teilnehmer,
+                      const QString& fruehere_internalnr)
 {
-    umschluesseln(runde, [&](const Seite& seite) {
-        return gleiche_person(seite, teilnehmer) || gleiche_startnummer(seite, teilnehmer) ? &teilnehmer
-                                                                                           : nullptr;
-    });
+    const auto seine_seite = [&](const Seite& seite) {
+        return gleiche_person(seite, teilnehmer) || gleiche_startnummer_derselben_person(seite, teilnehmer) ||
+               (gleiche_startnummer(seite, teilnehmer) && seite.internr == fruehere_internalnr);
+    };
+    umschluesseln(runde, [&](const Seite& seite) { return seine_seite(seite) ? &teilnehmer : nullptr; });
 }
 
 void runden_aktualisieren(const Arbeitsordner& ordner)
@@ -81,8 +96,11 @@ void runden_aktualisieren(const Arbeitsordner& ordner)
         jede_runde_aendern(ordner, klasse, [&](auto runde) { aktual_runden(runde, klasse.ak, teilnehmer); });
 }
 
-void spiele_aktualisieren(const Arbeitsordner& ordner, const Teilnehmer& teilnehmer)
+void spiele_aktualisieren(const Arbeitsordner& ordner, const Teilnehmer& teilnehmer,
+                          const QString& fruehere_internalnr)
 {
-    if (const auto klasse = ordner.klasse(teilnehmer.ak); klasse && !klasse->ak.isEmpty())
-        jede_runde_aendern(ordner, *klasse, [&](auto runde) { gruppe_sp_tausch(runde, teilnehmer); });
+    if (const auto klasse = ordner.klasse(teilnehmer.ak); klasse && !klasse->ak.isEmpty()) {
+        jede_runde_aendern(ordner, *klasse,
+                           [&](auto runde) { gruppe_sp_tausch(runde, teilnehmer, fruehere_internalnr); });
+    }
 }

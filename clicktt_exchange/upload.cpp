@@ -2,13 +2,14 @@
 
 #include "clicktt_exchange/starttag.h"
 #include "clicktt_exchange/upload_elemente.h"
+#include "clicktt_exchange/xml_tags.h"
 #include "platform_adapters/failure.h"
 
 #include <QHash>
 #include <QSet>
-#include <QXmlStreamReader>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace {
@@ -23,14 +24,8 @@ using Spiele = std::vector<const Vergleichsspiel*>;
 
 void wohlgeformt_pruefen(const QByteArray& xml)
 {
-    const QString rat = "\n\nBitte mit Click-tt XML-Teilnehmerfile aktualisieren !";
-    if (!xml.isValidUtf8())
-        abbrechen("Die Daten aus Click-tt enthalten Zeichen, die kein UTF-8 sind." + rat);
-    QXmlStreamReader reader(xml);
-    while (!reader.atEnd())
-        reader.readNext();
-    if (reader.hasError())
-        abbrechen("Die Daten ergeben kein gültiges XML: " + reader.errorString() + rat);
+    if (const auto fehler = xml_fehler(xml))
+        abbrechen(*fehler + "\n\nBitte mit Click-tt XML-Teilnehmerfile aktualisieren !");
 }
 
 QByteArray ganzer_starttag(const Konkurrenz& konkurrenz)
@@ -42,22 +37,17 @@ QByteArray ganzer_starttag(const Konkurrenz& konkurrenz)
               "Unnötige Texte im Turnierantrag bitte weglassen, danach neu aktualisieren !");
 }
 
-/// One point each for two player ids, two internal numbers and one age group.
-int bereitschaft(const Spiel& spiel)
-{
-    const auto beide = [&](QString Seite::*feld) {
-        return !(spiel.a.*feld).isEmpty() && !(spiel.b.*feld).isEmpty();
-    };
-    return beide(&Seite::player) + beide(&Seite::internr) +
-           (beide(&Seite::ak_group) && spiel.a.ak_group == spiel.b.ak_group);
-}
-
 /// What ties a game to a competition.
 using Disziplin = std::pair<QString, QString>;
 
 Disziplin disziplin(const QString& age_group, const QString& type)
 {
     return {age_group.trimmed(), type.trimmed().toUpper()};
+}
+
+bool ist_einzel(const Disziplin& disziplin)
+{
+    return disziplin.second.startsWith("EINZEL");
 }
 
 class UploadWriter {
@@ -82,9 +72,10 @@ public:
             const Spiele& spiele = zu_melden_[schluessel];
             const int vorkommen = spiele.empty() ? 0 : ++gesehen[schluessel];
             if (vorkommen == 1)
-                write_competition(konkurrenz, schluessel.second.startsWith("EINZEL"), spiele);
+                write_competition(konkurrenz, ist_einzel(schluessel), spiele);
             else if (vorkommen == 2)
                 upload_.befunde.push_back({Art::konkurrenz_mehrfach, *spiele.front()});
+            fremde_nummern_melden(schluessel);
         }
         upload_.xml += "</tournament>";
         return std::move(upload_);
@@ -96,23 +87,52 @@ private:
         for (const Konkurrenz& konkurrenz : tournament_)
             zu_melden_.insert(disziplin(konkurrenz.age_group, konkurrenz.type), {});
         for (Vergleichsspiel& spiel : upload_.vergleich) {
-            const auto konkurrenz = zu_melden_.find(disziplin(spiel.a.ak_group, spiel.type0));
-            spiel.ok = bereitschaft(spiel);
+            const Disziplin schluessel = disziplin(spiel.a.ak_group, spiel.type0);
+            const auto konkurrenz = zu_melden_.find(schluessel);
+            const bool fremd = ist_einzel(schluessel) && traegt_fremde_nummer(spiel);
+            spiel.ok = bereitschaft(spiel, fremd);
             spiel.ak_tour = konkurrenz == zu_melden_.end() ? 0 : Vergleichsspiel::bereit;
             if (spiel.wird_gemeldet())
                 konkurrenz->push_back(&spiel);
+            else if (fremd && spiel.saetze != 0 && spiel.ak_tour == Vergleichsspiel::bereit)
+                fremde_nummer_[schluessel].emplace(
+                    spiel.aus_orv() ? Art::falsche_nummer_orv : Art::falsche_nummer_klasse, &spiel);
         }
+    }
+
+    /// A singles id that the download gives to someone else would credit the game to that person.
+    bool traegt_fremde_nummer(const Spiel& spiel) const
+    {
+        return std::ranges::any_of(std::array{&spiel.a, &spiel.b}, [&](const Seite* seite) {
+            const auto personen = personen_.value(seite->player);
+            return !personen.empty() && personen.front()->internalnr != seite->internr;
+        });
+    }
+
+    /// One point each for two player ids, two internal numbers that belong to them and one age group.
+    static int bereitschaft(const Spiel& spiel, bool fremde_nummer)
+    {
+        const auto beide = [&](QString Seite::*feld) {
+            return !(spiel.a.*feld).isEmpty() && !(spiel.b.*feld).isEmpty();
+        };
+        return beide(&Seite::player) + (beide(&Seite::internr) && !fremde_nummer) +
+               (beide(&Seite::ak_group) && spiel.a.ak_group == spiel.b.ak_group);
+    }
+
+    /// After the competition's players, once for each competition, as only a newer download mends it.
+    void fremde_nummern_melden(const Disziplin& schluessel)
+    {
+        for (const auto& [art, spiel] : fremde_nummer_[schluessel])
+            upload_.befunde.push_back({art, *spiel});
+        fremde_nummer_.remove(schluessel);
     }
 
     void write_competition(const Konkurrenz& konkurrenz, bool einzel, const Spiele& spiele)
     {
         upload_.xml += ganzer_starttag(konkurrenz) + "<players>";
         behandelt_.clear();
-        fremde_nummer_.clear();
         xml_findplayer(spiele, &Spiel::a, einzel);
         xml_findplayer(spiele, &Spiel::b, einzel);
-        for (const auto& [art, spiel] : fremde_nummer_)
-            upload_.befunde.push_back({art, *spiel});
 
         upload_.xml += "</players><matches>";
         for (const Vergleichsspiel* spiel : spiele)
@@ -131,14 +151,12 @@ private:
         }
     }
 
+    /// A game whose id belongs to someone else was held back, so a person found here is the side's own.
     void write_single(const Vergleichsspiel& spiel, const Seite& seite)
     {
         const std::span personen(personen_[seite.player]);
         if (personen.empty())
             upload_.befunde.push_back({Art::einzel_fehlt, spiel});
-        else if (personen.front()->internalnr != seite.internr)
-            fremde_nummer_.emplace(spiel.aus_orv() ? Art::falsche_nummer_orv : Art::falsche_nummer_klasse,
-                                   &spiel);
         else
             write_player("single", seite.player, personen.first(1));
     }
@@ -167,10 +185,9 @@ private:
     Upload upload_;
     QHash<QString, std::vector<const Person*>> personen_; ///< By player id.
     QHash<Disziplin, Spiele> zu_melden_;                  ///< Has an entry for every competition.
+    QHash<Disziplin, std::map<Art, const Vergleichsspiel*>> fremde_nummer_; ///< The first held back.
 
-    // Of the competition in hand.
-    QSet<QString> behandelt_;
-    std::map<Art, const Vergleichsspiel*> fremde_nummer_;
+    QSet<QString> behandelt_; ///< Of the competition in hand.
 };
 
 } // namespace

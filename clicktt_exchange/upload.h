@@ -4,12 +4,13 @@
 #include "data_store/clicktt_tabellen.h"
 
 /// Something that the user must know about an upload, which is written all the same.
+/// A game that would go up under another person is held back, and shows in the check lists.
 struct Befund {
     enum class Art {
         einzel_fehlt,          ///< The download has no such player id.
         doppel_fehlt,          ///< The same for a double.
         partner_fehlt,         ///< It has only one person of the double.
-        falsche_nummer_klasse, ///< It gives the id of a player of our classes to someone else.
+        falsche_nummer_klasse, ///< It gives the id of a player of our classes to someone else; held back.
         falsche_nummer_orv,    ///< The same for an Orv group.
         konkurrenz_mehrfach,   ///< Two competitions share age group and type; the first got the games.
     };

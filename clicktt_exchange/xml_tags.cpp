@@ -1,6 +1,7 @@
 #include "clicktt_exchange/xml_tags.h"
 
 #include <QString>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <utility>
@@ -186,4 +187,16 @@ QByteArray xml_cut(QByteArrayView value, qsizetype width)
             width = last;
     }
     return value.first(width).toByteArray();
+}
+
+std::optional<QString> xml_fehler(QByteArrayView xml)
+{
+    if (!xml.isValidUtf8())
+        return "Die Daten aus Click-tt enthalten Zeichen, die kein UTF-8 sind.";
+    QXmlStreamReader reader(xml.toByteArray());
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError())
+        return "Die Daten ergeben kein gültiges XML: " + reader.errorString();
+    return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <optional>
 #include <vector>
@@ -33,3 +34,6 @@ QByteArray xml_decoded(QByteArrayView value);
 
 /// At most `width` bytes, cut neither inside a character nor inside an entity.
 QByteArray xml_cut(QByteArrayView value, qsizetype width);
+
+/// Why the bytes are no well-formed XML in UTF-8, in German; nothing when they are.
+std::optional<QString> xml_fehler(QByteArrayView xml);

@@ -21,12 +21,23 @@ std::optional<QString> ask_for_file(QWidget* parent, const Arbeitsordner& ordner
                                       .accept_caption = "OK"});
 }
 
-void show_refusal(QWidget* parent, Ablehnung ablehnung)
+QString refusal_text(const Ablehnung& ablehnung)
 {
-    message::show(parent, {ablehnung == Ablehnung::upload_datei
-                               ? "Falsches XML-File: Dies ist ein UPLOAD-File (Ergebniss für click-tt)"
-                               : "Falsches XML-File:  Keine Teilnehmer aus click-tt vorhanden !",
-                           "ACHTUNG:  Benötigt wird ein DownLoad-File von Click-tt"});
+    switch (ablehnung.art) {
+    case Ablehnung::Art::upload_datei:
+        return "Falsches XML-File: Dies ist ein UPLOAD-File (Ergebniss für click-tt)";
+    case Ablehnung::Art::fehlerhaft:
+        return "Falsches XML-File:  " + ablehnung.grund;
+    case Ablehnung::Art::keine_teilnehmer:
+        break;
+    }
+    return "Falsches XML-File:  Keine Teilnehmer aus click-tt vorhanden !";
+}
+
+void show_refusal(QWidget* parent, const Ablehnung& ablehnung)
+{
+    message::show(parent,
+                  {refusal_text(ablehnung), "ACHTUNG:  Benötigt wird ein DownLoad-File von Click-tt"});
 }
 
 /// An update expects the tournament that we have, a new tournament another one.

@@ -34,7 +34,7 @@ TEST(DownloadLesen, TakesEachAttributeFromItsOwnElementByItsWholeName)
     const Download download = gelesen(head + tag + R"(<players><player id="PLAYER7" type="double">
         <person ttr-match-count="12" firstname="Ida" lastname="d&apos;Orn" club-name="SV Aue " internal-nr="NU1"/>
         <person club-name="Rot &amp; Wei&#223;" club-federation-nickname="XTTV" ttr-match-count="3" ttr="1450"
-                internal-nr="NU2" firstname="Léa" lastname="Kàn" birthyear="2011" sex="0" club-nr="8" licence-nr="55"/>
+                internal-nr="NU2" firstname="Léa" lastname="Kàń" birthyear="2011" sex="0" club-nr="8" licence-nr="55"/>
         </player></players></competition></tournament>)");
 
     ASSERT_THAT(download.wettbewerbe, SizeIs(1));
@@ -45,10 +45,10 @@ TEST(DownloadLesen, TakesEachAttributeFromItsOwnElementByItsWholeName)
     EXPECT_EQ(starttag(doppel.konkurrenz), tag);
     EXPECT_FALSE(doppel.ohne_start_date);
     ASSERT_THAT(beschrieben(doppel.personen), ElementsAre("PLAYER7|double|d'Orn Ida|SV Aue|||NU1",
-                                                          "PLAYER7|double|K_n Léa|Rot & Weiß|1450|XTTV|NU2"));
+                                                          "PLAYER7|double|Kàn Léa|Rot & Weiß|1450|XTTV|NU2"));
     const Person& lea = doppel.personen[1];
     EXPECT_THAT((QByteArrayList{lea.lastname, lea.firstname, lea.club_name, lea.age_group0}),
-                ElementsAre("Kàn", "Léa", "Rot &amp; Wei&#223;", "Mädchen 15"));
+                ElementsAre("Kàń", "Léa", "Rot &amp; Wei&#223;", "Mädchen 15"));
     EXPECT_THAT((QStringList{lea.geb_jahr, lea.sex, lea.club_nr, lea.licence_nr, lea.age_group, lea.type0}),
                 ElementsAre("2011", "0", "8", "55", "Mädchen 15", "Doppel"));
     EXPECT_EQ(doppel.personen[0].utf8 + '|' + lea.utf8, "|x");
@@ -72,19 +72,27 @@ TEST(DownloadLesen, ReadsEveryCompetitionThatHasEntriesAndKeepsTheFirstForTheHea
 
 TEST(DownloadLesen, RefusesWhatIsNoWholeDownload)
 {
+    using enum Ablehnung::Art;
     const QByteArray good = SampleDownload{{{"Herren", sample_persons(1, 3)}}}.bytes();
     const auto changed = [&](const char* from, const char* to) { return QByteArray(good).replace(from, to); };
-    const std::pair<QByteArray, Ablehnung> cases[] = {
-        {"", Ablehnung::keine_teilnehmer},
-        {"<html>Bitte anmelden</html>", Ablehnung::keine_teilnehmer},
-        {SampleDownload().bytes(), Ablehnung::keine_teilnehmer},
-        {good.chopped(5), Ablehnung::keine_teilnehmer},
-        {changed("<competition ", "<competitions "), Ablehnung::keine_teilnehmer},
-        {changed("\"NU1000002\"", "\"NU1000002"), Ablehnung::keine_teilnehmer},
-        {changed("</players>", "</players><MATCHES></MATCHES>"), Ablehnung::upload_datei},
+    const std::tuple<QByteArray, Ablehnung::Art, QString> cases[] = {
+        {"", keine_teilnehmer, ""},
+        {"<html>Bitte anmelden</html>", keine_teilnehmer, ""},
+        {SampleDownload().bytes(), keine_teilnehmer, ""},
+        {good.chopped(5), keine_teilnehmer, ""},
+        {changed("</players>", "</players><MATCHES></MATCHES>"), upload_datei, ""},
+        {changed("<competition ", "<competitions "), fehlerhaft, "kein gültiges XML"},
+        {changed("\"NU1000002\"", "\"NU1000002"), fehlerhaft, "kein gültiges XML"},
+        {changed("\"NU1000002\"", "\"NU<1000002\""), fehlerhaft, "kein gültiges XML"},
+        {changed("\"NU1000002\"", "\"M\xFCller\""), fehlerhaft, "die kein UTF-8 sind"},
     };
-    for (const auto& [datei, ablehnung] : cases)
-        EXPECT_THAT(download_lesen(datei), VariantWith<Ablehnung>(ablehnung)) << datei.toStdString();
+    for (const auto& [datei, art, grund] : cases) {
+        const auto gelesen = download_lesen(datei);
+        const auto* ablehnung = std::get_if<Ablehnung>(&gelesen);
+        ASSERT_TRUE(ablehnung) << datei.toStdString();
+        EXPECT_EQ(ablehnung->art, art) << datei.toStdString();
+        EXPECT_THAT(ablehnung->grund, HasText(grund)) << datei.toStdString();
+    }
 }
 
 TEST(DownloadLesen, CutsNeitherInsideACharacterNorInsideAnEntity)
@@ -103,10 +111,24 @@ TEST(DownloadLesen, CutsNeitherInsideACharacterNorInsideAnEntity)
     EXPECT_EQ(person.club_name, QByteArray(47, 'b'));
 }
 
-TEST(Korrekturen, KnowsNineLetters)
+TEST(Korrekturen, GivesEveryLetterItsFormInTheCodePageOrItsBaseLetter)
 {
-    EXPECT_EQ(UTF8_Korrektur("äöüßÄÖÜéÉ àç").text, "äöüßÄÖÜéÉ __");
-    EXPECT_EQ(UTF8_Korrektur("M\xC3").text, "M_");
+    const std::tuple<QByteArray, QString, bool> cases[] = {
+        {"Muller & Co", "Muller & Co", false},
+        {"äöüßÄÖÜéÉ àçó €", "äöüßÄÖÜéÉ àçó €", true},
+        {"Łukasz Wójcik", "Lukasz Wójcik", true},
+        {"KS Śląsk, Dvořák, Ağaoğlu", "KS Slask, Dvorák, Agaoglu", true},
+        {"李 \xF0\x9F\x8F\x93", "_ _", true},
+        {"M\xC3", "M_", true},
+        {"M\xC3"
+         "Ax",
+         "M_x", true},
+    };
+    for (const auto& [bytes, text, utf8] : cases) {
+        const Korrigiert korrigiert = UTF8_Korrektur(bytes);
+        EXPECT_EQ(korrigiert.text, text);
+        EXPECT_EQ(korrigiert.utf8, utf8) << bytes.toStdString();
+    }
 }
 
 TEST(Korrekturen, GivesBavarianAgeGroupsTheirLevel)

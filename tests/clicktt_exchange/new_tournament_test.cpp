@@ -69,7 +69,8 @@ TEST_F(NewTournament, NothingChangesWhenTheUserBacksOutOrTheFileIsRefused)
     }
     files::replace(drive.filePath("upload.xml"),
                    download.bytes().replace("</players>", "</players><matches>"));
-    for (const QString& path : {QString(), drive.filePath("upload.xml")}) {
+    files::replace(drive.filePath("kaputt.xml"), download.bytes().replace("lastname=\"", "lastname=\"<"));
+    for (const QString& path : {QString(), drive.filePath("upload.xml"), drive.filePath("kaputt.xml")}) {
         will_answer({Yes});
         will_choose_file(path);
         click(window, "Cmd_Click_tt");
@@ -79,8 +80,8 @@ TEST_F(NewTournament, NothingChangesWhenTheUserBacksOutOrTheFileIsRefused)
 
     QStringList texts = take_texts();
     texts.removeAll("Daten wirklich löschen ?");
-    EXPECT_THAT(texts,
-                ElementsAre(HasText("UPLOAD-File"), HasText("Keine Teilnehmer"), HasText("selbe Turnier")));
+    EXPECT_THAT(texts, ElementsAre(HasText("UPLOAD-File"), HasText("kein gültiges XML"),
+                                   HasText("Keine Teilnehmer"), HasText("selbe Turnier")));
     EXPECT_EQ(snapshot(), before);
 }
 

@@ -33,6 +33,7 @@ TEST(AktualRunden, FindsASideByItsPersonWithinTheClassAndElseByItsStartNumber)
         {alte_seite(3, ""), "P3|Herren|NU3", 3},    // was typed in by hand
         {alte_seite(5, "NU5"), "P5|Damen|NU5", 0},  // has moved to another class
         {alte_seite(9, "NU9"), "alt|alt|NU9", 0},   // is gone
+        {alte_seite(3, "NU9"), "alt|alt|NU9", 0},   // is gone, and another has the number
         {Seite(), "||", 0},                         // the empty side of a bye
     };
     for (const auto& [seite, expected, ok] : cases) {
@@ -42,6 +43,25 @@ TEST(AktualRunden, FindsASideByItsPersonWithinTheClassAndElseByItsStartNumber)
         EXPECT_EQ(schluessel(runde[0].a), expected);
         EXPECT_EQ(schluessel(runde[1].b), expected);
         EXPECT_THAT(runde, Each(Field(&Spiel::ok, ok)));
+    }
+}
+
+TEST(GruppeSpTausch, TakesTheStartNumberOnlyWhereTheSideNamesNoOtherPerson)
+{
+    const Teilnehmer zugeordnet = gemeldet(3, "Herren", "P3", "NU3");
+    const std::pair<Seite, QString> cases[] = {
+        {alte_seite(3, ""), "P3|Herren|NU3"},    // was typed in by hand
+        {alte_seite(9, "NU3"), "P3|Herren|NU3"}, // has another start number by now
+        {alte_seite(3, "NU8"), "P3|Herren|NU3"}, // had another internal number before the match
+        {alte_seite(3, "NU9"), "alt|alt|NU9"},   // left, and passed the number on
+        {alte_seite(4, ""), "alt|alt|"},         // somebody else
+    };
+    for (const auto& [seite, expected] : cases) {
+        std::vector<Spiel> runde{{.a = seite, .b = alte_seite(2, "NU2")},
+                                 {.a = alte_seite(2, "NU2"), .b = seite}};
+        gruppe_sp_tausch(runde, zugeordnet, "NU8");
+        EXPECT_EQ(schluessel(runde[0].a), expected);
+        EXPECT_EQ(schluessel(runde[1].b), expected);
     }
 }
 

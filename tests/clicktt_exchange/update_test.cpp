@@ -1,3 +1,4 @@
+#include "clicktt_exchange/prueflisten.h"
 #include "tests/clicktt_exchange/clicktt_window_fixture.h"
 
 #include <QAbstractItemView>
@@ -186,6 +187,126 @@ TEST_F(Update, AChangedAgeGroupIsLeftToTheUserWhoMayAddNobody)
     EXPECT_EQ(take_texts().last(), "Aktualisierung abgeschlossen !");
     EXPECT_THAT(participants(), SizeIs(4));
     EXPECT_THAT(games(), ElementsAre("10-3 ok", "11-4 ok", "10-4 ok", "11-3 ok"));
+}
+
+/// Kai, number 4, has played in both rounds and leaves. His number passes on to Pia, and the newer downloads
+/// give her Kai's old player id, so that a stale key would name her.
+class NumberPassesOn : public Update {
+protected:
+    NumberPassesOn()
+    {
+        auto teilnehmer = ordner.ch_Teiln();
+        teilnehmer[3].deleted = true;
+        teilnehmer.pack();
+        teilnehmer.save();
+        for (const int nummer : {1, 2}) {
+            auto runde = ordner.runde("Herren", nummer);
+            for (Spiel& spiel : runde)
+                spiel.saetze = 31;
+            runde.save();
+        }
+    }
+
+    /// Internal number and player id of each side that Kai played.
+    QStringList kais_sides() const
+    {
+        QStringList keys;
+        for (const Spiel& s : ordner.spiele("Herren", 1, 2)) {
+            for (const Seite* seite : {&s.a, &s.b}) {
+                if (seite->name == "Eibe Kai")
+                    keys += seite->internr + '|' + seite->player;
+            }
+        }
+        return keys;
+    }
+
+    static QStringList names_in(const report::List& list)
+    {
+        QStringList names;
+        for (const report::Group& group : list.groups) {
+            for (const QStringList& row : group.rows)
+                names += row.filter("Eibe Kai");
+        }
+        return names;
+    }
+
+    /// Kai's games keep his keys, stay out of the file and are listed as not taken; the others go up.
+    void expect_kai_kept_out()
+    {
+        EXPECT_THAT(kais_sides(), ElementsAre("NU4|PLAYER4", "NU4|PLAYER4"));
+        if (!later.isVisible()) {
+            show_window(later);
+            click(later, "Cmd_Upload_Clicktt");
+            click(later, "Cont_Disziplin/cmdAddall");
+            take_boxes();
+        }
+        const QString path = drive.filePath(QString("upload%1.xml").arg(++uploads_));
+        will_choose_file(path);
+        click(later, "Cmd_XML_erstellen");
+        EXPECT_THAT(take_texts(),
+                    ElementsAre(HasText("FEHLER 'PLAYER'-Zuordnung"), HasText("E R L E D I G T")));
+
+        const auto count = [&](const QString& xpath) {
+            return run_tool("xmllint", {"--nonet", "--xpath", "count(" + xpath + ")", path}).trimmed();
+        };
+        EXPECT_EQ(count("//match"), "2");
+        EXPECT_EQ(count("//match[@player-a='PLAYER4' or @player-b='PLAYER4']"), "0");
+        EXPECT_EQ(count("//player[@id='PLAYER4']"), "0");
+
+        const auto vergleich = ordner.open<Vergleichsspiel>("Ak_CH_Vergleich.dbf");
+        const std::vector<Vergleichsspiel> spiele(vergleich.begin(), vergleich.end());
+        EXPECT_THAT(names_in(Einzelergebn_1(spiele)), IsEmpty());
+        EXPECT_THAT(names_in(Einzelergebn_2(spiele)), SizeIs(2));
+    }
+
+    /// From the upload page, which the first check opened.
+    void update_again(const SampleDownload& download)
+    {
+        will_choose(download);
+        click(later, "Page2/Cmd_Click_aktualisieren");
+        take_boxes();
+    }
+
+    ClickttWindow later{desk, nullptr};
+    int uploads_ = 0;
+};
+
+TEST_F(NumberPassesOn, ALateEntryFromTheDownloadNeverTakesOverTheGames)
+{
+    const SampleDownload newer{{{"Herren", {ida, ole, udo, pia}}}, 1};
+    update_with(newer);
+    take_boxes();
+    EXPECT_EQ(participants().last(), "4|Farn Pia|Turnverein Rot|Herren|PLAYER4|");
+    expect_kai_kept_out();
+
+    update_again(newer);
+    EXPECT_EQ(participants().last(), "4|Farn Pia|Turnverein Rot|Herren|PLAYER4|P");
+    expect_kai_kept_out();
+}
+
+TEST_F(NumberPassesOn, NorDoesSomebodyTypedInAndMatchedByHand)
+{
+    auto teilnehmer = ordner.ch_Teiln();
+    teilnehmer.append({.lfd_nr = 4, .name = "Farn Pia", .ak = "Herren"});
+    teilnehmer.save();
+    const SampleDownload newer{{{"Herren", {ida, ole, udo, pia, tom}}}, 1};
+
+    update_with(newer);
+    EXPECT_THAT(take_texts(), ElementsAre(HasText("Handabgleich nötig")));
+    click_cell(window, "Lst_Spi_TTR", 0);
+    click_cell(window, "Lst_tt_Alle", 0);
+    click(window, "Cmd_TTR_Tausch");
+    EXPECT_THAT(kais_sides(), ElementsAre("NU4|PLAYER4", "NU4|PLAYER4"));
+    will_answer({Yes});
+    click(window, "Page3/Cmd_Beenden");
+    take_boxes();
+    EXPECT_THAT(participants().mid(3), ElementsAre("4|Farn Pia|Turnverein Rot|Herren|PLAYER4|P",
+                                                   "5|Gras Tom|TV Berg|Herren|PLAYER5|"));
+    expect_kai_kept_out();
+
+    update_again(newer);
+    EXPECT_EQ(participants().last(), "5|Gras Tom|TV Berg|Herren|PLAYER5|P");
+    expect_kai_kept_out();
 }
 
 } // namespace

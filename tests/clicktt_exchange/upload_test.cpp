@@ -186,21 +186,27 @@ TEST_F(UploadTest, WritesEachGameAndEachPlayerOnce)
     EXPECT_EQ(upload().players.size(), 6);
 }
 
-TEST_F(UploadTest, LeavesOutPlayersThatTheDownloadDoesNotConfirm)
+TEST_F(UploadTest, HoldsBackGamesThatWouldGoUpUnderSomebodyElse)
 {
     add_competition("Herren");
     add_competition("Damen");
     Vergleichsspiel& aus_orv = add_game("Herren", 1, 2);
     aus_orv.a.internr = "NU77";
     aus_orv.gr_sort = "0001";
-    add_game("Herren", 3, 9).a.internr = "NU78";
-    add_game("Herren", 4, 9).a.internr = "NU79";
+    add_game("Herren", 3, 9);
+    add_game("Herren", 4, 2).b.internr = "NU79";
+    add_game("Herren", 1, 2);
     add_game("Damen", 5, 6);
+    add_game("Damen", 6, 5).a.internr = "NU78";
 
-    EXPECT_EQ(outline(), "Herren P2 NU2 1 2 3 Damen P5 NU5 P6 NU6 4");
+    EXPECT_EQ(outline(), "Herren P3 NU3 P1 NU1 P2 NU2 2 4 Damen P5 NU5 P6 NU6 5");
     EXPECT_THAT(befunde(),
-                ElementsAre(std::pair(Art::einzel_fehlt, 2), std::pair(Art::falsche_nummer_klasse, 2),
-                            std::pair(Art::falsche_nummer_orv, 1)));
+                ElementsAre(std::pair(Art::einzel_fehlt, 2), std::pair(Art::falsche_nummer_klasse, 3),
+                            std::pair(Art::falsche_nummer_orv, 1), std::pair(Art::falsche_nummer_klasse, 6)));
+    std::vector<int> ok;
+    for (const Vergleichsspiel& spiel : upload().vergleich)
+        ok.push_back(spiel.ok);
+    EXPECT_THAT(ok, ElementsAre(2, 3, 2, 3, 3, 2));
 }
 
 TEST_F(UploadTest, WritesDoublesWithThePersonsItFinds)
