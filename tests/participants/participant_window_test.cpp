@@ -126,7 +126,7 @@ TEST_F(ParticipantWindowTest, AChangeTouchesOnlyItsFieldsAndWarnsAboutClickTt)
     press(Qt::Key_V, Qt::ControlModifier);
     type("\n\nDamen\n\n\n\n");
 
-    expected.name = "O'Neil \"*\" ukasz un";
+    expected.name = "O'Neil \"*\" Lukasz un";
     expected.ak = expected.age_group = "Damen";
     EXPECT_EQ(ordner.ch_Teiln()[1].name, expected.name);
     EXPECT_EQ(ordner.ch_Teiln()[1], expected);
