@@ -1,8 +1,10 @@
 #include "app_shell/sicherung.h"
 
 #include "data_store/arbeitsordner.h"
+#include "data_store/vorgang.h"
 #include "platform_adapters/failure.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -54,11 +56,17 @@ public:
         return namen;
     }
 
-    /// Writes nothing unless all of the tables can be read.
-    void kopieren(const QStringList& tabellen) const
+    /// Throws unless all of the tables can be read.
+    void pruefen(const QStringList& tabellen) const
     {
         for (const QString& name : tabellen)
             probelesen(quelle_, name);
+    }
+
+    /// Writes nothing unless all of the tables can be read.
+    void kopieren(const QStringList& tabellen) const
+    {
+        pruefen(tabellen);
         for (const QString& name : tabellen)
             tabelle_kopieren(name);
     }
@@ -167,7 +175,13 @@ FehlendeDateien zurueckladen(const Arbeitsordner& ordner, const QString& sicheru
         attempt_each({[&] { runden = runden_dateien(ordner); }});
 
     const Kopierer kopierer(sicherung, ordner);
-    kopierer.kopieren(kopierer.vorhandene(
-        tabellen + runden + QStringList{datei::Spieler_ttr, datei::ttr_tabelle, datei::tournament}));
+    const QStringList zu_laden = kopierer.vorhandene(
+        tabellen + runden + QStringList{datei::Spieler_ttr, datei::ttr_tabelle, datei::tournament});
+    kopierer.pruefen(zu_laden);
+    // Cut off half-way, the tournament would be partly the saved one and partly the one before.
+    Vorgang vorgang(ordner,
+                    "Restore (Laden) aus dem Verzeichnis:\n" + QDir::toNativeSeparators(sicherungsordner));
+    kopierer.kopieren(zu_laden);
+    vorgang.abgeschlossen();
     return {kopierer.fehlende(tabellen), kopierer.fehlende(runden)};
 }

@@ -3,6 +3,7 @@
 #include "clicktt_exchange/download.h"
 #include "data_store/desk.h"
 #include "data_store/ordnung.h"
+#include "data_store/vorgang.h"
 #include "participants/klassen_pflege.h"
 #include "participants/lfd_nr.h"
 #include "platform_adapters/collation.h"
@@ -58,6 +59,13 @@ void alles_loeschen(const Desk& desk)
     desk.anzeige.klassen_kopieren();
 }
 
+void turnier_von_hand(const Desk& desk)
+{
+    Vorgang vorgang(desk.ordner, neu_von_hand);
+    alles_loeschen(desk);
+    vorgang.abgeschlossen();
+}
+
 NeuesTurnier turnier_aus_download(const Desk& desk)
 {
     std::vector<Teilnehmer> teilnehmer;
@@ -67,11 +75,13 @@ NeuesTurnier turnier_aus_download(const Desk& desk)
     }
     const bool alle_nummeriert = nach_verein_nummerieren(teilnehmer);
 
+    Vorgang vorgang(desk.ordner, neu_aus_download);
     alles_loeschen(desk);
     desk.ordner.create<Teilnehmer>(datei::ch_Teiln, teilnehmer).save_whole();
     klassen_anlegen(desk.ordner, teilnehmer);
     i_tt_alle(desk.ordner);
     desk.anzeige.klassen_kopieren();
+    vorgang.abgeschlossen();
     return {static_cast<int>(std::ranges::count(teilnehmer, QString(), &Teilnehmer::ttr)), alle_nummeriert};
 }
 

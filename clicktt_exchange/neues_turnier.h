@@ -14,6 +14,13 @@ struct NeuesTurnier {
     bool alle_nummeriert = true;
 };
 
+/// The buttons that begin a new tournament.
+inline const QString neu_aus_download = "Alles löschen und Teilnehmer aus Click-tt einspielen.";
+inline const QString neu_von_hand = "Alles löschen und Teilnehmer von Hand eingeben.";
+
+/// `alles_loeschen` for a tournament whose participants are typed in.
+void turnier_von_hand(const Desk& desk);
+
 /// Replaces the tournament with one of the singles entries in `Spieler_ttr`.
 NeuesTurnier turnier_aus_download(const Desk& desk);
 
