@@ -56,17 +56,13 @@ public:
         return namen;
     }
 
-    /// Throws unless all of the tables can be read.
-    void pruefen(const QStringList& tabellen) const
+    /// Writes nothing unless all of the tables can be read. `vor_dem_schreiben` runs once they have been.
+    void kopieren(const QStringList& tabellen, const std::function<void()>& vor_dem_schreiben = {}) const
     {
         for (const QString& name : tabellen)
             probelesen(quelle_, name);
-    }
-
-    /// Writes nothing unless all of the tables can be read.
-    void kopieren(const QStringList& tabellen) const
-    {
-        pruefen(tabellen);
+        if (vor_dem_schreiben)
+            vor_dem_schreiben();
         for (const QString& name : tabellen)
             tabelle_kopieren(name);
     }
@@ -175,13 +171,14 @@ FehlendeDateien zurueckladen(const Arbeitsordner& ordner, const QString& sicheru
         attempt_each({[&] { runden = runden_dateien(ordner); }});
 
     const Kopierer kopierer(sicherung, ordner);
-    const QStringList zu_laden = kopierer.vorhandene(
-        tabellen + runden + QStringList{datei::Spieler_ttr, datei::ttr_tabelle, datei::tournament});
-    kopierer.pruefen(zu_laden);
     // Cut off half-way, the tournament would be partly the saved one and partly the one before.
-    Vorgang vorgang(ordner,
-                    "Restore (Laden) aus dem Verzeichnis:\n" + QDir::toNativeSeparators(sicherungsordner));
-    kopierer.kopieren(zu_laden);
-    vorgang.abgeschlossen();
+    kopierer.kopieren(
+        kopierer.vorhandene(tabellen + runden +
+                            QStringList{datei::Spieler_ttr, datei::ttr_tabelle, datei::tournament}),
+        [&] {
+            vorgang_beginnen(ordner, "Restore (Laden) aus dem Verzeichnis:\n" +
+                                         QDir::toNativeSeparators(sicherungsordner));
+        });
+    vorgang_beenden(ordner);
     return {kopierer.fehlende(tabellen), kopierer.fehlende(runden)};
 }

@@ -9,23 +9,23 @@ const QString marke = "laufender_vorgang.txt";
 
 } // namespace
 
-Vorgang::Vorgang(const Arbeitsordner& ordner, const QString& name) : ordner_(ordner)
+void vorgang_beginnen(const Arbeitsordner& ordner, const QString& name)
 {
-    files::replace(ordner_.path_of(marke), name.toUtf8());
+    files::replace(ordner.path_of(marke), name.toUtf8());
 }
 
-void Vorgang::abgeschlossen()
+void vorgang_beenden(const Arbeitsordner& ordner)
 {
-    ordner_.remove(marke);
+    ordner.remove(marke);
 }
 
 std::optional<QString> unterbrochener_vorgang(const Arbeitsordner& ordner)
 {
     if (!ordner.contains(marke))
         return std::nullopt;
-    QString name = "?";
+    QString name;
     attempt_each({[&] { name = QString::fromUtf8(files::read(ordner.path_of(marke))).trimmed(); }});
-    attempt_each({[&] { ordner.remove(marke); }});
+    attempt_each({[&] { vorgang_beenden(ordner); }});
     return "Beim letzten Mal wurde dieser Vorgang nicht zu Ende geführt:\n\n" + name +
            "\n\nBitte den Vorgang wiederholen, bevor weitergearbeitet wird !";
 }

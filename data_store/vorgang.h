@@ -6,22 +6,16 @@
 
 class Arbeitsordner;
 
-/// An action of many writes that leaves the tournament half done when it is cut off, so that the desk must
-/// repeat it. From before its first write until after its last, a mark in the working folder names it; a
-/// mark that is still there at the next start tells that the action was cut off, by a crash or a failure.
-class Vorgang {
-public:
-    /// Sets the mark. `name` says what the desk does to repeat the action, such as the button it pressed.
-    Vorgang(const Arbeitsordner& ordner, const QString& name);
-    Q_DISABLE_COPY_MOVE(Vorgang)
+// An action of many writes that leaves the tournament half done when it is cut off, so that the desk must
+// repeat it. From before its first write until after its last, a mark in the working folder names it; a
+// mark that is still there at the next start tells that the action was cut off, by a crash or a failure.
 
-    /// After the last write: removes the mark. Without this call the mark stays.
-    void abgeschlossen();
+/// Sets the mark. `name` says what the desk does to repeat the action, such as the button it pressed.
+void vorgang_beginnen(const Arbeitsordner& ordner, const QString& name);
 
-private:
-    const Arbeitsordner& ordner_;
-};
+/// After the action's last write.
+void vorgang_beenden(const Arbeitsordner& ordner);
 
-/// The action that a run left unfinished, as the box at the start names it. The mark is removed once read;
-/// one that can't be removed is named again at the next start.
+/// The box at the start that names the action a run left unfinished. The mark is removed once read; one
+/// that can't be removed is named again at the next start.
 std::optional<QString> unterbrochener_vorgang(const Arbeitsordner& ordner);
