@@ -40,7 +40,8 @@ QString start_failures_text(std::span<const Failure> failures, const std::option
         return failures.front().text();
     if (!namen.isEmpty())
         text += namen.join('\n');
-    if (gemeinsam)
+    // Where the folder takes nothing, that is the explanation.
+    if (gemeinsam && !kein_schreiben)
         text += *gemeinsam;
     return text.join("\n\n");
 }
