@@ -1,8 +1,10 @@
 #include "app_shell/sicherung.h"
 
 #include "data_store/arbeitsordner.h"
+#include "data_store/vorgang.h"
 #include "platform_adapters/failure.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -54,11 +56,13 @@ public:
         return namen;
     }
 
-    /// Writes nothing unless all of the tables can be read.
-    void kopieren(const QStringList& tabellen) const
+    /// Writes nothing unless all of the tables can be read. `vor_dem_schreiben` runs once they have been.
+    void kopieren(const QStringList& tabellen, const std::function<void()>& vor_dem_schreiben = {}) const
     {
         for (const QString& name : tabellen)
             probelesen(quelle_, name);
+        if (vor_dem_schreiben)
+            vor_dem_schreiben();
         for (const QString& name : tabellen)
             tabelle_kopieren(name);
     }
@@ -167,7 +171,14 @@ FehlendeDateien zurueckladen(const Arbeitsordner& ordner, const QString& sicheru
         attempt_each({[&] { runden = runden_dateien(ordner); }});
 
     const Kopierer kopierer(sicherung, ordner);
-    kopierer.kopieren(kopierer.vorhandene(
-        tabellen + runden + QStringList{datei::Spieler_ttr, datei::ttr_tabelle, datei::tournament}));
+    // Cut off half-way, the tournament would be partly the saved one and partly the one before.
+    kopierer.kopieren(
+        kopierer.vorhandene(tabellen + runden +
+                            QStringList{datei::Spieler_ttr, datei::ttr_tabelle, datei::tournament}),
+        [&] {
+            vorgang_beginnen(ordner, "Restore (Laden) aus dem Verzeichnis:\n" +
+                                         QDir::toNativeSeparators(sicherungsordner));
+        });
+    vorgang_beenden(ordner);
     return {kopierer.fehlende(tabellen), kopierer.fehlende(runden)};
 }

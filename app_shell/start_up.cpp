@@ -2,14 +2,48 @@
 
 #include "data_store/desk.h"
 #include "data_store/structur_pruef.h"
+#include "results_entry/umspeichern.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 std::vector<Failure> start_up(const Desk& desk)
 {
     std::vector<Failure> failures = arbeitsordner_vorbereiten(desk.ordner);
+    // Before anything reads the participants' rounds: the copies for the display are the first.
+    std::ranges::move(attempt_each({[&] { ergebnisse_abgleichen(desk.ordner); }}),
+                      std::back_inserter(failures));
     desk.anzeige.alles_auffrischen();
     return failures;
+}
+
+QString start_failures_text(std::span<const Failure> failures, const std::optional<QString>& kein_schreiben)
+{
+    // A failure's first paragraph names its file; what follows explains, and is often the same for all.
+    QStringList namen;
+    std::optional<QStringList> gemeinsam;
+    for (const Failure& failure : failures) {
+        QStringList absaetze = failure.text().split("\n\n");
+        if (namen.contains(absaetze.front()))
+            continue;
+        namen += absaetze.takeFirst();
+        if (!gemeinsam)
+            gemeinsam = absaetze;
+        gemeinsam->removeIf([&](const QString& absatz) { return !absaetze.contains(absatz); });
+    }
+
+    QStringList text;
+    if (kein_schreiben)
+        text += *kein_schreiben;
+    if (namen.size() == 1 && !kein_schreiben)
+        return failures.front().text();
+    if (!namen.isEmpty())
+        text += namen.join('\n');
+    // Where the folder takes nothing, that is the explanation.
+    if (gemeinsam && !kein_schreiben)
+        text += *gemeinsam;
+    return text.join("\n\n");
 }
 
 std::optional<QString> path_warning(const QString& working_folder)

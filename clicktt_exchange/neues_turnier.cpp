@@ -1,8 +1,10 @@
 #include "clicktt_exchange/neues_turnier.h"
 
 #include "clicktt_exchange/download.h"
+#include "clicktt_exchange/download_speichern.h"
 #include "data_store/desk.h"
 #include "data_store/ordnung.h"
+#include "data_store/vorgang.h"
 #include "participants/klassen_pflege.h"
 #include "participants/lfd_nr.h"
 #include "platform_adapters/collation.h"
@@ -58,6 +60,19 @@ void alles_loeschen(const Desk& desk)
     desk.anzeige.klassen_kopieren();
 }
 
+void neues_turnier_einlesen(const Arbeitsordner& ordner, const Download& download, const QString& dateiname)
+{
+    vorgang_beginnen(ordner, neu_aus_download);
+    download_speichern(ordner, download, dateiname);
+}
+
+void turnier_von_hand(const Desk& desk)
+{
+    vorgang_beginnen(desk.ordner, neu_von_hand);
+    alles_loeschen(desk);
+    vorgang_beenden(desk.ordner);
+}
+
 NeuesTurnier turnier_aus_download(const Desk& desk)
 {
     std::vector<Teilnehmer> teilnehmer;
@@ -67,11 +82,13 @@ NeuesTurnier turnier_aus_download(const Desk& desk)
     }
     const bool alle_nummeriert = nach_verein_nummerieren(teilnehmer);
 
+    vorgang_beginnen(desk.ordner, neu_aus_download);
     alles_loeschen(desk);
     desk.ordner.create<Teilnehmer>(datei::ch_Teiln, teilnehmer).save_whole();
     klassen_anlegen(desk.ordner, teilnehmer);
     i_tt_alle(desk.ordner);
     desk.anzeige.klassen_kopieren();
+    vorgang_beenden(desk.ordner);
     return {static_cast<int>(std::ranges::count(teilnehmer, QString(), &Teilnehmer::ttr)), alle_nummeriert};
 }
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <filesystem>
@@ -71,21 +72,26 @@ bool replace_and_flush(const QString& path, QByteArrayView content)
     return true;
 }
 
-/// QSaveFile always waits for the disk, which the many copies of one action must not.
+/// QSaveFile always waits for the disk, which the many copies of one action must not. Each draft has a
+/// name of its own, since another program may be writing into the same folder, such as that of the display.
 bool replace_without_flush(const QString& path, QByteArrayView content)
 {
-    QFile draft(QFileInfo(path).path() + "/~neu.tmp");
-    const bool written = draft.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                         draft.write(content.data(), content.size()) == content.size();
+    QTemporaryFile draft(QFileInfo(path).path() + "/~neu_XXXXXX.tmp");
+    const bool written =
+        draft.open() && draft.write(content.data(), content.size()) == content.size() && draft.flush();
+    // A draft is made for its owner alone; the copy is for others to read as well.
+    constexpr auto readable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                              QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (!written || !draft.setPermissions(QFileInfo::exists(path) ? QFile::permissions(path) : readable))
+        return false;
     draft.close();
 
     std::error_code error;
-    if (written)
-        std::filesystem::rename(draft.filesystemFileName(), QFile(path).filesystemFileName(), error);
-    if (written && !error)
-        return true;
-    draft.remove();
-    return false;
+    std::filesystem::rename(draft.filesystemFileName(), QFile(path).filesystemFileName(), error);
+    if (error)
+        return false;
+    draft.setAutoRemove(false);
+    return true;
 }
 
 } // namespace
@@ -162,6 +168,17 @@ void remove(const QString& path)
     before_write(path);
     if (!QFile::remove(path))
         throw FileError(path, "kann nicht gelöscht werden", "Ist sie in einem anderen Programm geöffnet ?");
+}
+
+bool can_write_in(const QString& folder)
+{
+    try {
+        before_write(QDir(folder).filePath("~probe.tmp"));
+    } catch (const Failure&) {
+        return false;
+    }
+    QTemporaryFile probe(QDir(folder).filePath("~probe_XXXXXX.tmp"));
+    return probe.open();
 }
 
 void make_folder(const QString& path)

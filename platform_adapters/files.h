@@ -43,6 +43,9 @@ void patch(const QString& path, std::span<const Patch> patches);
 /// Removing a file that is not there is no failure.
 void remove(const QString& path);
 
+/// Whether a new file can be made in the folder. Leaves nothing behind.
+bool can_write_in(const QString& folder);
+
 /// Creates the folder and the missing ones above it.
 void make_folder(const QString& path);
 

@@ -1,6 +1,7 @@
 #include "clicktt_exchange/ui/download_dialogs.h"
 
 #include "clicktt_exchange/download_speichern.h"
+#include "clicktt_exchange/neues_turnier.h"
 #include "clicktt_exchange/starttag.h"
 #include "data_store/arbeitsordner.h"
 #include "platform_adapters/text.h"
@@ -99,7 +100,10 @@ bool xml_Einlesen2(QWidget* parent, const Arbeitsordner& ordner, Einlesen modus)
     if (stored_name && !confirm_tournament(parent, download, *stored_name, modus))
         return false;
 
-    download_speichern(ordner, download, QFileInfo(*path).fileName());
+    if (modus == Einlesen::Neues_Turnier)
+        neues_turnier_einlesen(ordner, download, QFileInfo(*path).fileName());
+    else
+        download_speichern(ordner, download, QFileInfo(*path).fileName());
     for (const Wettbewerb& wettbewerb : download.wettbewerbe) {
         show_warnings(parent, wettbewerb);
         if (modus == Einlesen::Neues_Turnier)

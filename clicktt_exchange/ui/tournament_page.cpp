@@ -49,7 +49,7 @@ QWidget* TournamentPage::make_name_panel()
 QWidget* TournamentPage::make_clicktt_panel()
 {
     auto* download =
-        make_menu_button("Cmd_Click_tt", "Alles löschen und Teilnehmer aus Click-tt einspielen.", "clear",
+        make_menu_button("Cmd_Click_tt", neu_aus_download, "clear",
                          "Bei Click-tt Turnieren ist es wichtig, daß keine alten Daten mehr vorhanden sind.");
     Button* update = make_update_button();
     Button* help = make_clicktt_help_button("Image_Info_Click_tt");
@@ -62,8 +62,7 @@ QWidget* TournamentPage::make_clicktt_panel()
 
 QWidget* TournamentPage::make_by_hand_panel()
 {
-    auto* by_hand =
-        make_menu_button("Cmd_ohne_Click_tt", "Alles löschen und Teilnehmer von Hand eingeben.", "input");
+    auto* by_hand = make_menu_button("Cmd_ohne_Click_tt", neu_von_hand, "input");
     on_click(by_hand, this, &TournamentPage::begin_by_hand);
     return make_panel("Cont_ohne_Click_tt",
                       column({make_label("Label3", "ohne Click-tt", Role::title), by_hand}));
@@ -111,7 +110,7 @@ void TournamentPage::begin_by_hand()
 {
     if (!confirm_deletion())
         return;
-    alles_loeschen(desk_);
+    turnier_von_hand(desk_);
     name_->setFocus();
 }
 

@@ -1,11 +1,13 @@
 // What a full disk or a crash does to the actions that write most: storing a result, creating a round,
 // deleting participants, a new tournament and a restore. After each, the next start must go through, every
-// table must open, and nothing that the desk saw stored may be lost.
+// table must open, nothing that the desk saw stored may be lost, every game and its two participants must
+// agree, and an action that was cut off half-way must be named.
 #include "app_shell/sicherung.h"
+#include "app_shell/start_up.h"
 #include "clicktt_exchange/download.h"
-#include "clicktt_exchange/download_speichern.h"
 #include "clicktt_exchange/neues_turnier.h"
 #include "data_store/structur_pruef.h"
+#include "data_store/vorgang.h"
 #include "results_entry/ergebnis.h"
 #include "results_entry/offene_runde.h"
 #include "swiss_rounds/runde_erstellen.h"
@@ -65,7 +67,7 @@ protected:
     /// What the next start finds: the folder is prepared without a failure, and every table opens.
     void expect_a_clean_start() const
     {
-        for (const Failure& failure : arbeitsordner_vorbereiten(ordner))
+        for (const Failure& failure : start_up(desk))
             ADD_FAILURE() << failure.text().toStdString();
         for (const QString& name : files::names_in(ordner.path())) {
             if (name.endsWith(".dbf", Qt::CaseInsensitive)) {
@@ -74,8 +76,9 @@ protected:
         }
     }
 
-    /// Both participants of every game with a result have it in their fields of the round, and a game
-    /// without one has left no points behind, except for the one game that the crash cut through.
+    /// The games whose participants don't hold the row's result in their fields of the round: won, lost,
+    /// the set difference and the ball difference of the single sets. An open game leaves them empty; the
+    /// bye counts 3:0 once it is scored.
     int disagreeing_games(int runde) const
     {
         const auto teilnehmer = ordner.ch_Teiln();
@@ -84,16 +87,38 @@ protected:
         };
         int disagreeing = 0;
         for (const Spiel& spiel : ordner.runde("Herren", runde)) {
-            if (!spiel.wird_gespielt())
-                continue;
-            const auto a = felder(spiel.a.nr);
-            const auto b = felder(spiel.b.nr);
-            const bool agrees = a.ru == spiel.b.nr && b.ru == spiel.a.nr &&
-                                a.sd == spiel.saetze_a() - spiel.saetze_b() && b.sd == -a.sd &&
-                                a.pp + a.pm == (spiel.saetze ? 1 : 0) && a.pp == b.pm;
+            const int saetze = spiel.saetze_a() - spiel.saetze_b();
+            int baelle = 0;
+            for (const auto& satz : spiel.satz)
+                baelle += satz && spiel.saetze != 0 ? satz->a - satz->b : 0;
+            const Teilnehmer::Runde a{spiel.b.nr, saetze > 0, saetze < 0, saetze, baelle};
+            const Teilnehmer::Runde b{spiel.a.nr, saetze<0, saetze> 0, -saetze, -baelle};
+            const bool agrees = felder(spiel.a.nr) == a && (spiel.ist_freilos() || felder(spiel.b.nr) == b);
             disagreeing += agrees ? 0 : 1;
         }
         return disagreeing;
+    }
+
+    /// The files of the tournament, without the mark of an unfinished action.
+    static Folder tournament(Folder folder)
+    {
+        std::erase_if(folder, [](const auto& file) { return file.first.endsWith(".txt"); });
+        return folder;
+    }
+
+    /// The next start names the action whenever a kill left the tournament neither as it was before the
+    /// action nor as the action leaves it, and never when the action had not begun.
+    void expect_cut_off_named(const Folder& killed, const Folder& before, const Folder& after,
+                              const QString& name)
+    {
+        restore(killed);
+        const auto named = unterbrochener_vorgang(ordner);
+        if (killed == before) {
+            EXPECT_EQ(named, std::nullopt);
+        } else if (tournament(killed) != tournament(after)) {
+            EXPECT_THAT(named.value_or(""), HasText(name));
+        }
+        EXPECT_EQ(unterbrochener_vorgang(ordner), std::nullopt) << "named once";
     }
 
     /// Stores 3:1 for side A of every open game of the round, as the desk confirms one after the other.
@@ -133,7 +158,7 @@ TEST_F(CrashTest, StoringAResult)
         restore(killed[i]);
         expect_a_clean_start();
         EXPECT_GE(results(1), confirmed_at_write[i]);
-        EXPECT_LE(disagreeing_games(1), 1);
+        EXPECT_EQ(disagreeing_games(1), 0);
         int again = 0;
         enter_round(1, again);
         EXPECT_EQ(results(1), 4);
@@ -149,6 +174,81 @@ TEST_F(CrashTest, StoringAResult)
         EXPECT_EQ(results(1), confirmed);
         EXPECT_EQ(disagreeing_games(1), 0);
     });
+}
+
+// Each way of storing a result, from each state that a game can be in, killed at every write, with a write
+// failing at every write, and with a display folder that takes no copy.
+TEST_F(CrashTest, StoringACorrectionOrTakingAResultBack)
+{
+    const Satz drei_eins[] = {{11, 8}, {7, 11}, {11, 9}, {11, 3}};
+    const Satz andere_drei_eins[] = {{11, 5}, {11, 13}, {12, 10}, {11, 7}};
+    const Satz drei_zwei[] = {{11, 8}, {7, 11}, {11, 9}, {3, 11}, {11, 6}};
+    using Ergebnis = std::function<Spiel(const Spiel&)>;
+    const auto getippt = [](Stand stand) -> Ergebnis {
+        return [=](const Spiel& s) { return mit_stand(s, stand); };
+    };
+    const auto satzweise = [](std::span<const Satz> saetze) -> Ergebnis {
+        return [=](const Spiel& s) { return mit_saetzen(s, saetze); };
+    };
+    const struct {
+        const char* what;
+        std::optional<Ergebnis> stored;
+        Ergebnis next;
+    } cases[] = {
+        {"an open game, typed", {}, getippt({3, 1})},
+        {"an open game, set by set", {}, satzweise(drei_eins)},
+        {"a typed result corrected", getippt({3, 1}), getippt({1, 3})},
+        {"a typed result taken back", getippt({3, 1}), getippt({})},
+        {"a set-by-set result corrected by a typed score", satzweise(drei_eins), getippt({2, 3})},
+        {"a set-by-set result taken back", satzweise(drei_eins), getippt({})},
+        {"a set-by-set result given other sets", satzweise(drei_eins), satzweise(andere_drei_eins)},
+        {"a typed result corrected set by set", getippt({1, 3}), satzweise(drei_zwei)},
+    };
+
+    const Folder base = snapshot();
+    const auto store = [this](const Ergebnis& ergebnis) {
+        OffeneRunde offen(desk, *ordner.klasse("Herren"), 1);
+        offen.speichern(ergebnis(offen.spiele()[0]));
+    };
+    const auto row = [this] {
+        const Spiel erstes = OffeneRunde(desk, *ordner.klasse("Herren"), 1).spiele()[0];
+        return ordner.runde("Herren", 1)[erstes.recno - 1];
+    };
+    int kills = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restore(base);
+        if (c.stored)
+            store(*c.stored);
+        const Folder before = snapshot();
+        const Spiel shown = row();
+        const Spiel next = c.next(shown);
+
+        for (const Folder& killed : killed_at_every_write([&] { store(c.next); })) {
+            ++kills;
+            restore(killed);
+            expect_a_clean_start();
+            EXPECT_TRUE(row() == shown || row() == next);
+            EXPECT_EQ(disagreeing_games(1), 0);
+        }
+        fail_at_every_write(
+            before, [&] { store(c.next); },
+            [&] {
+                expect_a_clean_start();
+                EXPECT_EQ(row(), shown);
+                EXPECT_EQ(disagreeing_games(1), 0);
+            });
+
+        restore(before);
+        {
+            const FailingWrite display("CH-TURNIER");
+            store(c.next);
+        }
+        EXPECT_EQ(row(), next);
+        EXPECT_EQ(disagreeing_games(1), 0);
+    }
+    RecordProperty("states", static_cast<int>(std::size(cases)));
+    RecordProperty("kills", kills);
 }
 
 TEST_F(CrashTest, CreatingARound)
@@ -199,7 +299,7 @@ TEST_F(CrashTest, ANewTournament)
 {
     const QByteArray bytes = SampleDownload{{{"Jungen 13", sample_persons(1, 5)}}}.bytes();
     const auto new_tournament = [&] {
-        download_speichern(ordner, std::get<Download>(download_lesen(bytes)), "teilnehmer.xml");
+        neues_turnier_einlesen(ordner, std::get<Download>(download_lesen(bytes)), "teilnehmer.xml");
         turnier_aus_download(desk);
     };
     // The old tournament may be half gone; the desk begins the new one again, as the guide says.
@@ -210,8 +310,10 @@ TEST_F(CrashTest, ANewTournament)
         EXPECT_THAT(files::names_in(ordner.path()).filter("_ru"), IsEmpty());
     };
     const Folder before = snapshot();
-    for (const Folder& killed : killed_at_every_write(new_tournament)) {
-        restore(killed);
+    const std::vector<Folder> kills = killed_at_every_write(new_tournament);
+    const Folder after = snapshot();
+    for (const Folder& killed : kills) {
+        expect_cut_off_named(killed, before, after, neu_aus_download);
         begins_again();
     }
     fail_at_every_write(before, new_tournament, begins_again);
@@ -228,8 +330,10 @@ TEST_F(CrashTest, ARestore)
     const Folder before = snapshot();
     const auto restore_backup = [&] { EXPECT_TRUE(zurueckladen(ordner, stick).empty()); };
 
-    for (const Folder& killed : killed_at_every_write(restore_backup)) {
-        restore(killed);
+    const std::vector<Folder> kills = killed_at_every_write(restore_backup);
+    const Folder after = snapshot();
+    for (const Folder& killed : kills) {
+        expect_cut_off_named(killed, before, after, "Restore (Laden) aus dem Verzeichnis:\n" + stick);
         expect_a_clean_start();
         EXPECT_EQ(results(1), 4);
         restore_backup();

@@ -1,11 +1,13 @@
 #include "app_shell/ui/program.h"
 #include "app_shell/ui/start_menu.h"
+#include "data_store/vorgang.h"
 #include "tests/support/window_test.h"
 
 #include <QLockFile>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -117,6 +119,42 @@ TEST_F(ProgramTest, ASecondRunIsRefusedButTheLockOfADeadOneIsNot)
         files::replace(path, left_behind);
         EXPECT_EQ(start_and_end(ordner.path()), 0);
     }
+}
+
+// A crash leaves its lock behind, and a folder that can't be written keeps it. The lock here is a folder,
+// which the system can't remove either.
+TEST_F(ProgramTest, AFolderThatCantBeWrittenGivesOneBoxThatNamesEveryFile)
+{
+    add_sample_class(ordner, "Herren", 9);
+    for (const bool left_lock : {false, true}) {
+        if (left_lock)
+            files::make_folder(ordner.path() + "/schweizer_system.lock/inside");
+        {
+            const FailingWrite read_only(ordner.path());
+            EXPECT_EQ(start_and_end(ordner.path()), 0);
+        }
+        const QStringList texts = take_texts();
+        ASSERT_EQ(texts.size(), 1) << texts.join("\n---\n").toStdString();
+        EXPECT_EQ(texts[0].startsWith("In das Verzeichnis kann nicht geschrieben werden !"), left_lock);
+        for (const char* name : {"gnd_dbf.ch", "gnd_Player.dbf", "ch_Teiln.cdx", "ak_xcode.dbf"})
+            EXPECT_THAT(texts[0], HasText(QString("'") + name + "' kann nicht geschrieben werden"));
+        EXPECT_THAT(texts[0], Not(HasText("läuft bereits")));
+    }
+}
+
+TEST_F(ProgramTest, AnActionThatWasCutOffIsNamedOnceAtTheNextStart)
+{
+    vorgang_beginnen(ordner, "Restore (Laden) aus dem Verzeichnis:\nE:\\Sicherung");
+    start_and_end(ordner.path());
+    const std::vector<SeenBox> boxes = take_boxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].text, "Beim letzten Mal wurde dieser Vorgang nicht zu Ende geführt:\n\n"
+                             "Restore (Laden) aus dem Verzeichnis:\nE:\\Sicherung\n\n"
+                             "Bitte den Vorgang wiederholen, bevor weitergearbeitet wird !");
+    EXPECT_EQ(boxes[0].title, "ACHTUNG:");
+
+    start_and_end(ordner.path());
+    EXPECT_THAT(take_texts(), IsEmpty());
 }
 
 } // namespace

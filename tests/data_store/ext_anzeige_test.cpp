@@ -2,6 +2,9 @@
 
 #include <QJsonArray>
 
+#include <atomic>
+#include <thread>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -115,6 +118,49 @@ TEST_F(AnzeigeTest, TheCopierTriesThreeTimesAndThenNamesWhatFailed)
 
     EXPECT_EQ(always.failures(), 3 + 3 + 3 + 2);
     EXPECT_THAT(failed_copies, ElementsAre("A_rund_ru01.dbf", "Ext_CH_A_rund.dbf", "ch_Ak_ausw"));
+}
+
+// Two programs in two working folders may feed one display. Each renews the same copies again and again,
+// while the display reads them: it must find every copy whole, and neither program may lose one.
+TEST_F(AnzeigeTest, TwoProgramsThatShareTheDisplayFolderNeverSpoilEachOthersCopies)
+{
+    QStringList failed_elsewhere;
+    const Desk other(drive.filePath("anderes_turnier"), drive.path(),
+                     [&](const QString& name) { failed_elsewhere += name; });
+    files::make_folder(other.ordner.path());
+    ASSERT_THAT(arbeitsordner_vorbereiten(other.ordner), IsEmpty());
+    add_sample_class(other.ordner, "A_rund", 7);
+    add_sample_round(other.ordner, "A_rund");
+
+    constexpr int renewals = 300;
+    const auto renew = [](FormExtSpeichern& copier) {
+        for (int i = 0; i < renewals; ++i) {
+            copier.dx_gruppe = "A_rund_ru01.dbf";
+            copier.ch_speichern();
+        }
+    };
+    FormExtSpeichern other_copier(other.anzeige);
+    std::atomic<bool> done = false;
+    int unreadable = 0;
+    std::thread display([&] {
+        while (!done) {
+            for (const char* name : {"Ext_A_rund_ru01.dbf", "Ext_CH_A_rund.dbf"}) {
+                if (QFileInfo::exists(display_copy(name)) &&
+                    !attempt_each({[&] { xbase::Table::read(display_copy(name)); }}).empty())
+                    ++unreadable;
+            }
+        }
+    });
+    std::thread other_program([&] { renew(other_copier); });
+    renew(desk.Ext_xy_Speichern);
+    other_program.join();
+    done = true;
+    display.join();
+
+    EXPECT_EQ(unreadable, 0);
+    EXPECT_THAT(failed_copies, IsEmpty());
+    EXPECT_THAT(failed_elsewhere, IsEmpty());
+    EXPECT_THAT(files::names_in(desk.anzeige.anzeigeordner()).filter(".tmp"), IsEmpty());
 }
 
 } // namespace

@@ -44,6 +44,7 @@ protected:
     void will_print_to_file(const QString& path)
     {
         will_work_in("QPrintDialog", [path](QWidget& dialog) {
+            choose_file_printer(dialog);
             control<QLineEdit>(dialog, "filename").setText(path);
             dynamic_cast<QDialog&>(dialog).accept();
         });
@@ -156,6 +157,7 @@ TEST_F(Report, WithoutAPrinterABoxSaysSoAndAFileIsTheWayOut)
 TEST_F(Report, AJammedSheetCanBePrintedAlone)
 {
     will_work_in("QPrintDialog", [](QWidget& dialog) {
+        choose_file_printer(dialog);
         control<QAbstractButton>(dialog, "printRange").setChecked(true);
         control<QSpinBox>(dialog, "from").setValue(2);
         control<QSpinBox>(dialog, "to").setValue(2);

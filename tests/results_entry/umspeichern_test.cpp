@@ -85,3 +85,101 @@ TEST_F(UmspeichernTest, AfterACrashTheGameStillShowsOpenAndIsSimplyEnteredAgain)
 }
 
 } // namespace
+
+// A crash between the participants' write and the row's leaves them apart; the start puts them together
+// again, the row being the record. Each case: the row as stored, the fields of its two sides before, and
+// after.
+TEST_F(UmspeichernTest, TheStartPutsParticipantsInLineWithTheRowAndLeavesWhatMayDifferOnPurpose)
+{
+    add_sample_class(ordner, "Herren", 9);
+    add_sample_round(ordner, "Herren");
+    const auto before = snapshot();
+    const Spiel erstes = ordner.runde("Herren", 1)[0];
+    const Satz saetze[] = {{11, 8}, {7, 11}, {11, 9}, {11, 3}};
+    const auto gesperrt = [](Spiel spiel) {
+        spiel.sperr = true;
+        return spiel;
+    };
+    const auto fields = [&](int nr) {
+        auto teilnehmer = ordner.ch_Teiln();
+        const auto r = teilnehmer.find(&Teilnehmer::lfd_nr, nr)->runde(1);
+        return QString("%1 %2 %3 %4").arg(r.pp).arg(r.pm).arg(r.sd).arg(r.bd);
+    };
+    const auto set_fields = [&](int nr, std::array<int, 4> w) {
+        auto teilnehmer = ordner.ch_Teiln();
+        Teilnehmer::Runde& r = teilnehmer.find(&Teilnehmer::lfd_nr, nr)->runde(1);
+        std::tie(r.pp, r.pm, r.sd, r.bd) = std::tuple(w[0], w[1], w[2], w[3]);
+        teilnehmer.save();
+    };
+
+    const struct {
+        const char* what;
+        Spiel row;
+        std::array<int, 4> a, b;
+        const char *a_after, *b_after;
+    } cases[] = {
+        {"a correction cut off",
+         mit_stand(erstes, {3, 1}),
+         {0, 1, -2, 0},
+         {1, 0, 2, 0},
+         "1 0 2 0",
+         "0 1 -2 0"},
+        {"a new result cut off", erstes, {1, 0, 2, 0}, {0, 1, -2, 0}, "0 0 0 0", "0 0 0 0"},
+        {"cut off between the two",
+         mit_stand(erstes, {1, 3}),
+         {0, 1, -2, 0},
+         {0, 0, 0, 0},
+         "0 1 -2 0",
+         "1 0 2 0"},
+        {"other sets of the same score",
+         mit_saetzen(erstes, saetze),
+         {1, 0, 2, 3},
+         {0, 1, -2, -3},
+         "1 0 2 9",
+         "0 1 -2 -9"},
+        {"sets confirmed with no balls",
+         mit_saetzen(erstes, saetze),
+         {1, 0, 2, 0},
+         {0, 1, -2, 0},
+         "1 0 2 0",
+         "0 1 -2 0"},
+        {"a locked game",
+         gesperrt(mit_stand(erstes, {3, 0})),
+         {0, 0, 0, 0},
+         {0, 0, 0, 0},
+         "0 0 0 0",
+         "0 0 0 0"},
+    };
+    for (const auto& c : cases) {
+        restore(before);
+        auto runde = ordner.runde("Herren", 1);
+        runde[0] = c.row;
+        runde.save();
+        set_fields(erstes.a.nr, c.a);
+        set_fields(erstes.b.nr, c.b);
+
+        ergebnisse_abgleichen(ordner);
+
+        EXPECT_EQ(fields(erstes.a.nr), c.a_after) << c.what;
+        EXPECT_EQ(fields(erstes.b.nr), c.b_after) << c.what;
+    }
+
+    // Fields of another opponent, such as a class merge leaves them, belong to another game. A round above
+    // the class's current one is a leftover of a step back.
+    restore(before);
+    auto teilnehmer = ordner.ch_Teiln();
+    teilnehmer.find(&Teilnehmer::lfd_nr, erstes.a.nr)->runde(1) = {.ru = 99, .pp = 1, .sd = 3};
+    teilnehmer.save();
+    add_sample_round(ordner, "Herren");
+    auto klassen = ordner.ch_Ak_ausw();
+    klassen[0].akt_runde = 1;
+    klassen.save();
+    set_fields(ordner.runde("Herren", 2)[0].a.nr, {1, 0, 3, 0});
+    const auto kept = snapshot();
+    int writes = 0;
+    files::observe_writes([&](const QString&) { ++writes; });
+    ergebnisse_abgleichen(ordner);
+    files::observe_writes({});
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(snapshot(), kept);
+}

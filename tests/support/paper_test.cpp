@@ -4,6 +4,7 @@
 #include "platform_adapters/ui/report/preview_window.h"
 #include "platform_adapters/ui/report/print_job.h"
 
+#include <QComboBox>
 #include <QFile>
 
 PaperTest::PaperTest()
@@ -35,6 +36,13 @@ void PaperTest::will_preview(const QString& window)
 void PaperTest::will_print_preview()
 {
     will_leave_preview("PreviewForm", Qt::Key_Return);
+}
+
+void PaperTest::choose_file_printer(QWidget& dialog)
+{
+    // The file comes last, after the system's printers.
+    auto& printers = control<QComboBox>(dialog, "printers");
+    printers.setCurrentIndex(printers.count() - 1);
 }
 
 QStringList PaperTest::take_previews()

@@ -15,6 +15,10 @@ protected:
     /// The same, but the user prints it with Enter.
     void will_print_preview();
 
+    /// In the printer choice dialog: takes the printer of the tests, a PDF file, also on a system that has
+    /// printers of its own, where the dialog proposes its default printer.
+    static void choose_file_printer(QWidget& dialog);
+
     /// "name: title" of each document previewed since the last call.
     QStringList take_previews();
 
