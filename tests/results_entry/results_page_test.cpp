@@ -2,6 +2,7 @@
 #include "tests/results_entry/main_window_test.h"
 
 #include <QApplication>
+#include <QTimer>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -157,6 +158,42 @@ TEST_F(ResultsPageTest, AFailedWriteIsShownAndLeavesGameAndParticipantsAsTheyWer
     }
     type("31\n");
     EXPECT_EQ(game(0).saetze, 31);
+}
+
+TEST_F(ResultsPageTest, AFastDeskStoresEveryScoreInItsGameWhileTheDisplayCopyFailsAfterEachResult)
+{
+    add_sample_class(ordner, "Damen", 13);
+    add_sample_round(ordner, "Damen");
+    report_failed_copy = message::show_display_failure;
+    open_first_class();
+    const FailingWrite unreachable{QString("ERGEBNISANZEIGE")};
+
+    // Each key as the desk types it, 150 ms after the one before, whatever the program is busy with.
+    const QStringList scores{"31", "13", "32", "23", "30", "03"};
+    QString keys = scores.join(u'\n') + '\n';
+    QTimer typist;
+    ::QObject::connect(&typist, &QTimer::timeout, [&] {
+        post_keys(keys.left(1));
+        keys.remove(0, 1);
+        if (keys.isEmpty())
+            typist.stop();
+    });
+    typist.start(150);
+    const auto stored = [this] {
+        QStringList games;
+        for (const Spiel& spiel : ordner.runde("Damen", 1))
+            if (spiel.spiel != 0)
+                games += QString("%1%2").arg(spiel.a.satz).arg(spiel.b.satz);
+        return games;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stored() == scores; }, 10'000))
+        << stored().join(' ').toStdString();
+
+    const std::vector<SeenBox> boxes = take_boxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_THAT(boxes[0].text, HasText("Fehler beim speichern: "));
+    EXPECT_EQ(boxes[0].title, "Extern-Anzeige");
+    EXPECT_EQ(boxes[0].timeout_ms, 3000);
 }
 
 TEST_F(ResultsPageTest, AfterTheHelpOnEntryByMouseTheNextKeysGoOnWithTheScore)
