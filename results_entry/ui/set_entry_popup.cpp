@@ -37,6 +37,7 @@ SetEntryPopup::SetEntryPopup(Spiel spiel, Zaehlweise zaehlweise, Store store, QW
         if (!text.contains(u'#') && !text.contains(u'/'))
             before_scan_ = text;
     });
+    connect(this, &Window::activated, this, [this] { leaving_cancels_ = true; });
     connect(qApp, &QApplication::applicationStateChanged, this, &SetEntryPopup::cancel_when_left);
     show_entry(eingabetext(spiel_));
     entry_->selectAll();
@@ -46,7 +47,11 @@ QWidget* SetEntryPopup::make_upper_part()
 {
     QLabel* help =
         with_tooltip(make_picture("Image1", "help0"), "Klicken für eine kurze Erklärung zur Eingabe.");
-    on_left_click(help, [this] { show_set_entry_help(this); });
+    on_left_click(help, [this] {
+        // The help closes as soon as it loses the focus; that must not cancel the entry with it.
+        leaving_cancels_ = false;
+        show_set_entry_help(this);
+    });
     swap_sets_->setChecked(true);
     swap_sets_->setToolTip("Wenn der Sieger gewechselt wird, soll dann auch das Einzelergebnis wechseln. "
                            "(Aus 8,7,9 wird -8,-7,-9)");
@@ -233,7 +238,7 @@ void SetEntryPopup::show_limit(ClickBallGrenze grenze)
 /// The pop-up is modal, so apart from its own boxes and help only another program can take the focus.
 void SetEntryPopup::cancel_when_left(Qt::ApplicationState state)
 {
-    if (state == Qt::ApplicationActive || QApplication::activeModalWidget() != this)
+    if (state == Qt::ApplicationActive || !leaving_cancels_ || QApplication::activeModalWidget() != this)
         return;
     reject();
     message::show(parentWidget(),

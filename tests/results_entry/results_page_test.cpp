@@ -392,6 +392,51 @@ TEST_F(SetEntryTest, NothingIsStoredAfterAnErrorAFailedWriteOrLosingTheFocus)
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(SetEntryTest, TheHelpNeverCancelsTheEntryAlsoWhenAnotherProgramTakesTheFocus)
+{
+    open_first_class();
+    in_popup([this](QWidget& popup) {
+        type("8,9");
+        will_work_in("Form_Info", [this](QWidget&) {
+            focus_returns = false;
+            emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+        });
+        click(popup, "Image1");
+        // The window system may tell once more that the focus is elsewhere.
+        emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+        EXPECT_TRUE(popup.isVisible());
+
+        focus_returns = true;
+        show_window(popup); // The desk clicks into it.
+        EXPECT_EQ(text_of(popup, "Ergebnis"), "8,9");
+        type(",7\n");
+    });
+    press(Qt::Key_Right);
+    EXPECT_THAT(take_texts(), IsEmpty());
+    EXPECT_EQ(game(0).saetze, 30);
+}
+
+TEST_F(ScannerTest, KeysTypedAheadReachThePopUpAndItsHelpAndTheSlipAfterATimedNote)
+{
+    open(MainWindow::Mode::scanner);
+    in_popup([this](QWidget& popup) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return text_of(popup, "Ergebnis") == "8,9"; }))
+            << text_of(popup, "Ergebnis").toStdString() << "|" << text_of(popup, "Text1").toStdString();
+        will_work_in("Form_Info", [](QWidget&) {
+            type("\n");
+            post_keys("-5,");
+        });
+        click(popup, "Image1");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return text_of(popup, "Ergebnis") == "8,9-5,"; }));
+        type("7\n");
+    });
+    // A foreign slip, at once the right one, and the sets, scanned and typed before any window is there.
+    post_keys("KABCDEFG\n#AB-B\n8,9");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return game(0).saetze != 0; }));
+    EXPECT_THAT(take_texts(), ElementsAre(HasText("Top24 Variante-A")));
+    EXPECT_EQ(game(0).saetze, 31);
+}
+
 TEST_F(ScannerTest, SlipAfterSlipWithoutWaitingForTheTimer)
 {
     add_sample_round(ordner, "Herren");
