@@ -37,7 +37,6 @@ SetEntryPopup::SetEntryPopup(Spiel spiel, Zaehlweise zaehlweise, Store store, QW
         if (!text.contains(u'#') && !text.contains(u'/'))
             before_scan_ = text;
     });
-    connect(this, &Window::activated, this, [this] { leaving_cancels_ = true; });
     connect(qApp, &QApplication::applicationStateChanged, this, &SetEntryPopup::cancel_when_left);
     show_entry(eingabetext(spiel_));
     entry_->selectAll();
@@ -48,8 +47,11 @@ QWidget* SetEntryPopup::make_upper_part()
     QLabel* help =
         with_tooltip(make_picture("Image1", "help0"), "Klicken für eine kurze Erklärung zur Eingabe.");
     on_left_click(help, [this] {
-        // The help closes as soon as it loses the focus; that must not cancel the entry with it.
+        // The help closes as soon as it loses the focus, and the window manager may then pass the focus
+        // through the pop-up to the other program. Only when the desk works in the pop-up again does
+        // leaving it cancel the entry.
         leaving_cancels_ = false;
+        qApp->installEventFilter(this);
         show_set_entry_help(this);
     });
     swap_sets_->setChecked(true);
@@ -169,6 +171,12 @@ void SetEntryPopup::announce(std::optional<Stand> stand)
 
 bool SetEntryPopup::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool is_action = event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress;
+    if (!leaving_cancels_ && is_action && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        leaving_cancels_ = true;
+        qApp->removeEventFilter(this);
+    }
     if (watched != entry_ || event->type() != QEvent::KeyPress)
         return WithTypeAhead::eventFilter(watched, event);
 

@@ -402,12 +402,13 @@ TEST_F(SetEntryTest, TheHelpNeverCancelsTheEntryAlsoWhenAnotherProgramTakesTheFo
             emit qApp->applicationStateChanged(Qt::ApplicationInactive);
         });
         click(popup, "Image1");
-        // The window system may tell once more that the focus is elsewhere.
+        // The window manager passes the focus through the pop-up to the other program.
+        show_window(popup);
         emit qApp->applicationStateChanged(Qt::ApplicationInactive);
         EXPECT_TRUE(popup.isVisible());
 
         focus_returns = true;
-        show_window(popup); // The desk clicks into it.
+        show_window(popup); // The desk comes back.
         EXPECT_EQ(text_of(popup, "Ergebnis"), "8,9");
         type(",7\n");
     });
