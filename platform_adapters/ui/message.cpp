@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace message {
 namespace {
@@ -25,6 +26,59 @@ int run(QWidget* parent, const Box& box, QMessageBox::StandardButton preset)
     if (box.timeout_ms > 0)
         timer.start(box.timeout_ms);
     return window.exec();
+}
+
+/// A box that closes by itself stands aside: it takes neither the focus nor a key, and nobody waits for
+/// it, so that entry goes on as if it were not there.
+class AsideBox : public QMessageBox {
+public:
+    AsideBox(const Box& box, QWidget* owner)
+        : QMessageBox(box.icon, box.title.isEmpty() ? " " : box.title, box.text, box.buttons, owner)
+    {
+        setTextFormat(Qt::PlainText);
+        setWindowModality(Qt::NonModal);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+        connect(this, &QDialog::finished, this, &QObject::deleteLater);
+        auto* timer = new QTimer(this);
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, this, &QDialog::accept);
+        timer->start(box.timeout_ms);
+    }
+
+    void show_aside()
+    {
+        show();
+        if (windowHandle())
+            windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    /// Where the window system activates it all the same, the focus and every key go back to the owner.
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && parentWidget())
+            parentWidget()->activateWindow();
+        return QMessageBox::event(event);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool is_key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        if (!is_key || !parentWidget())
+            return QMessageBox::eventFilter(watched, event);
+        type_ahead::pass_on(*event, *parentWidget());
+        return true;
+    }
+};
+
+void show_aside(QWidget* parent, const Box& box)
+{
+    // It outlives a dialog that is just closing.
+    QWidget* owner = parent ? parent->window() : nullptr;
+    while (owner && !owner->isVisible() && owner->parentWidget())
+        owner = owner->parentWidget()->window();
+    (new AsideBox(box, owner))->show_aside();
 }
 
 class Note : public QLabel {
@@ -53,6 +107,8 @@ public:
 
 void show(QWidget* parent, const Box& box)
 {
+    if (box.timeout_ms > 0)
+        return show_aside(parent, box);
     run(parent, box, QMessageBox::Ok);
 }
 

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QScopedValueRollback>
 
 namespace {
 
@@ -104,14 +103,11 @@ bool ScannerInput::filter_key(QWidget& receiver, const QKeyEvent& key)
         return true;
     }
 
-    // A scanner waits neither for the timer nor for the end of a timed box.
-    auto* box = refusing_ ? qobject_cast<QMessageBox*>(receiver.window()) : nullptr;
-    if (!may_begin_code(key) || (!box && receiver.window() != window()))
+    // A scanner doesn't wait for the timer.
+    if (!may_begin_code(key) || receiver.window() != window())
         return false;
     field_->setFocus();
     field_->insert(key.text());
-    if (box)
-        box->accept();
     return true;
 }
 
@@ -131,6 +127,5 @@ void ScannerInput::decode()
 
 void ScannerInput::refuse(const Abweisung& abweisung)
 {
-    const QScopedValueRollback refusing(refusing_, true);
     message::show(this, {.text = abweisung.text, .timeout_ms = abweisung.dauer_ms});
 }

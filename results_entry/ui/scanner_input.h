@@ -24,7 +24,7 @@ public:
     void switch_on();
     void return_focus(std::chrono::milliseconds delay = after_action);
 
-    /// Shows the timed box. The next scan closes it and is read as usual.
+    /// Shows the timed box, which takes no key: the next scan is read as usual.
     void refuse(const Abweisung& abweisung);
 
 signals:
@@ -43,5 +43,4 @@ private:
     std::function<bool()> user_is_typing_;
     TextField* field_;
     QTimer focus_timer_;
-    bool refusing_ = false;
 };

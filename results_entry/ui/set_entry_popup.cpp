@@ -46,7 +46,14 @@ QWidget* SetEntryPopup::make_upper_part()
 {
     QLabel* help =
         with_tooltip(make_picture("Image1", "help0"), "Klicken für eine kurze Erklärung zur Eingabe.");
-    on_left_click(help, [this] { show_set_entry_help(this); });
+    on_left_click(help, [this] {
+        // The help closes as soon as it loses the focus, and the window manager may then pass the focus
+        // through the pop-up to the other program. Only when the desk works in the pop-up again does
+        // leaving it cancel the entry.
+        leaving_cancels_ = false;
+        qApp->installEventFilter(this);
+        show_set_entry_help(this);
+    });
     swap_sets_->setChecked(true);
     swap_sets_->setToolTip("Wenn der Sieger gewechselt wird, soll dann auch das Einzelergebnis wechseln. "
                            "(Aus 8,7,9 wird -8,-7,-9)");
@@ -164,6 +171,12 @@ void SetEntryPopup::announce(std::optional<Stand> stand)
 
 bool SetEntryPopup::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool is_action = event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress;
+    if (!leaving_cancels_ && is_action && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        leaving_cancels_ = true;
+        qApp->removeEventFilter(this);
+    }
     if (watched != entry_ || event->type() != QEvent::KeyPress)
         return WithTypeAhead::eventFilter(watched, event);
 
@@ -233,7 +246,7 @@ void SetEntryPopup::show_limit(ClickBallGrenze grenze)
 /// The pop-up is modal, so apart from its own boxes and help only another program can take the focus.
 void SetEntryPopup::cancel_when_left(Qt::ApplicationState state)
 {
-    if (state == Qt::ApplicationActive || QApplication::activeModalWidget() != this)
+    if (state == Qt::ApplicationActive || !leaving_cancels_ || QApplication::activeModalWidget() != this)
         return;
     reject();
     message::show(parentWidget(),

@@ -52,4 +52,5 @@ private:
     QLabel* points_;
     QString before_scan_; ///< The entry text as it was before a scanner typed into it.
     bool swapped_ = false;
+    bool leaving_cancels_ = true; ///< Off from a click on the help until the next key or click in the pop-up.
 };

@@ -2,6 +2,7 @@
 #include "tests/results_entry/main_window_test.h"
 
 #include <QApplication>
+#include <QTimer>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -157,6 +158,42 @@ TEST_F(ResultsPageTest, AFailedWriteIsShownAndLeavesGameAndParticipantsAsTheyWer
     }
     type("31\n");
     EXPECT_EQ(game(0).saetze, 31);
+}
+
+TEST_F(ResultsPageTest, AFastDeskStoresEveryScoreInItsGameWhileTheDisplayCopyFailsAfterEachResult)
+{
+    add_sample_class(ordner, "Damen", 13);
+    add_sample_round(ordner, "Damen");
+    report_failed_copy = message::show_display_failure;
+    open_first_class();
+    const FailingWrite unreachable{QString("ERGEBNISANZEIGE")};
+
+    // Each key as the desk types it, 150 ms after the one before, whatever the program is busy with.
+    const QStringList scores{"31", "13", "32", "23", "30", "03"};
+    QString keys = scores.join(u'\n') + '\n';
+    QTimer typist;
+    ::QObject::connect(&typist, &QTimer::timeout, [&] {
+        post_keys(keys.left(1));
+        keys.remove(0, 1);
+        if (keys.isEmpty())
+            typist.stop();
+    });
+    typist.start(150);
+    const auto stored = [this] {
+        QStringList games;
+        for (const Spiel& spiel : ordner.runde("Damen", 1))
+            if (spiel.spiel != 0)
+                games += QString("%1%2").arg(spiel.a.satz).arg(spiel.b.satz);
+        return games;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stored() == scores; }, 10'000))
+        << stored().join(' ').toStdString();
+
+    const std::vector<SeenBox> boxes = take_boxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_THAT(boxes[0].text, HasText("Fehler beim speichern: "));
+    EXPECT_EQ(boxes[0].title, "Extern-Anzeige");
+    EXPECT_EQ(boxes[0].timeout_ms, 3000);
 }
 
 TEST_F(ResultsPageTest, AfterTheHelpOnEntryByMouseTheNextKeysGoOnWithTheScore)
@@ -353,6 +390,52 @@ TEST_F(SetEntryTest, NothingIsStoredAfterAnErrorAFailedWriteOrLosingTheFocus)
     EXPECT_THAT(take_texts(), ElementsAre(HasText("fehlerhaft !!\n\nZu wenig Sätze"), HasText("ch_Teiln"),
                                           "EINGABE  ABGEBROCHEN !"));
     EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(SetEntryTest, TheHelpNeverCancelsTheEntryAlsoWhenAnotherProgramTakesTheFocus)
+{
+    open_first_class();
+    in_popup([this](QWidget& popup) {
+        type("8,9");
+        will_work_in("Form_Info", [this](QWidget&) {
+            focus_returns = false;
+            emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+        });
+        click(popup, "Image1");
+        // The window manager passes the focus through the pop-up to the other program.
+        show_window(popup);
+        emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+        EXPECT_TRUE(popup.isVisible());
+
+        focus_returns = true;
+        show_window(popup); // The desk comes back.
+        EXPECT_EQ(text_of(popup, "Ergebnis"), "8,9");
+        type(",7\n");
+    });
+    press(Qt::Key_Right);
+    EXPECT_THAT(take_texts(), IsEmpty());
+    EXPECT_EQ(game(0).saetze, 30);
+}
+
+TEST_F(ScannerTest, KeysTypedAheadReachThePopUpAndItsHelpAndTheSlipAfterATimedNote)
+{
+    open(MainWindow::Mode::scanner);
+    in_popup([this](QWidget& popup) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return text_of(popup, "Ergebnis") == "8,9"; }))
+            << text_of(popup, "Ergebnis").toStdString() << "|" << text_of(popup, "Text1").toStdString();
+        will_work_in("Form_Info", [](QWidget&) {
+            type("\n");
+            post_keys("-5,");
+        });
+        click(popup, "Image1");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return text_of(popup, "Ergebnis") == "8,9-5,"; }));
+        type("7\n");
+    });
+    // A foreign slip, at once the right one, and the sets, scanned and typed before any window is there.
+    post_keys("KABCDEFG\n#AB-B\n8,9");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return game(0).saetze != 0; }));
+    EXPECT_THAT(take_texts(), ElementsAre(HasText("Top24 Variante-A")));
+    EXPECT_EQ(game(0).saetze, 31);
 }
 
 TEST_F(ScannerTest, SlipAfterSlipWithoutWaitingForTheTimer)

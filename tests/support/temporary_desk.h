@@ -24,7 +24,10 @@ struct TemporaryDesk {
 
     QTemporaryDir drive; ///< Stands for C:\ and holds the working folder.
     QStringList failed_copies;
+    std::function<void(const QString& name)> report_failed_copy = [this](const QString& name) {
+        failed_copies += name;
+    };
     Desk desk{drive.filePath("turnier"), drive.path(),
-              [this](const QString& name) { failed_copies += name; }};
+              [this](const QString& name) { report_failed_copy(name); }};
     const Arbeitsordner& ordner = desk.ordner;
 };

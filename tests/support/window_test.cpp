@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <qpa/qwindowsysteminterface.h>
+
 namespace {
 
 void settle()
@@ -59,6 +61,8 @@ WindowTest::WindowTest()
 
 WindowTest::~WindowTest()
 {
+    for (const QPointer<QMessageBox>& box : aside_boxes_)
+        delete box.data();
     replace_system_opener({});
     EXPECT_TRUE(answers_.empty()) << "an expected question was not asked";
     for (const Visit& visit : visits_)
@@ -106,10 +110,15 @@ bool WindowTest::eventFilter(QObject* watched, QEvent* event)
                        : nullptr;
     if (!dialog || event->spontaneous())
         return false;
-    if (event->type() == QEvent::Show && dialog->testAttribute(Qt::WA_ShowModal)) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    if (event->type() == QEvent::Show && box && !dialog->testAttribute(Qt::WA_ShowModal)) {
+        // A timed box stands aside and closes by itself.
+        note(*box);
+        aside_boxes_.emplace_back(box);
+    } else if (event->type() == QEvent::Show && dialog->testAttribute(Qt::WA_ShowModal)) {
         QMetaObject::invokeMethod(
             dialog, [this, dialog] { attend_to(*dialog); }, Qt::QueuedConnection);
-    } else if (event->type() == QEvent::Hide && dialog->parentWidget()) {
+    } else if (event->type() == QEvent::Hide && dialog->parentWidget() && focus_returns) {
         // There is no window manager to do this.
         dialog->parentWidget()->activateWindow();
     }
@@ -143,11 +152,18 @@ void WindowTest::attend_to(QDialog& dialog)
     }
 }
 
-void WindowTest::answer(QMessageBox& box)
+void WindowTest::note(const QMessageBox& box)
 {
     const auto* timer = box.findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
     boxes_.push_back({box.text(), box.windowTitle().trimmed(), box.icon(),
                       box.standardButton(box.defaultButton()), timer ? timer->interval() : 0});
+}
+
+void WindowTest::answer(QMessageBox& box)
+{
+    note(box);
+    if (boxes_.back().timeout_ms > 0)
+        return; // Nobody clicks a box that closes by itself.
 
     QMessageBox::StandardButton button = QMessageBox::Ok;
     if (!box.button(QMessageBox::Ok)) {
@@ -258,5 +274,16 @@ void type(const QString& text)
         else
             QTest::sendKeyEvent(QTest::Click, key_receiver(), Qt::Key(character.toUpper().unicode()),
                                 QString(character), {});
+    }
+}
+
+void post_keys(const QString& text)
+{
+    using Queued = QWindowSystemInterface::AsynchronousDelivery;
+    for (const QChar character : text) {
+        const int key = character == u'\n' ? int(Qt::Key_Return) : character.toUpper().unicode();
+        const QString typed = character == u'\n' ? QString("\r") : QString(character);
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QWindowSystemInterface::handleKeyEvent<Queued>(nullptr, type, key, Qt::NoModifier, typed);
     }
 }

@@ -3,6 +3,7 @@
 #include "tests/support/desk_test.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 
 #include <deque>
@@ -42,6 +43,10 @@ protected:
     QStringList opened_files;
     bool other_programs_work = true;
 
+    /// Whether a closing window gives the focus back to the one behind it, as it does unless another
+    /// program has taken the focus.
+    bool focus_returns = true;
+
 private:
     struct Visit {
         QString name;
@@ -50,11 +55,13 @@ private:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void attend_to(QDialog& dialog);
+    void note(const QMessageBox& box);
     void answer(QMessageBox& box);
 
     std::deque<QMessageBox::StandardButton> answers_;
     std::deque<Visit> visits_;
     std::vector<SeenBox> boxes_;
+    std::vector<QPointer<QMessageBox>> aside_boxes_;
 };
 
 /// Shows a window without blocking and makes it the active one.
@@ -93,3 +100,7 @@ void double_click_cell(const QWidget& parent, const QString& path, int row, int 
 /// Keys go to whatever has the focus just then. In a text, "\n" is Enter and "\t" is Tab.
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 void type(const QString& text);
+
+/// Keys as the window system sends them while the program is busy: queued, and given to the window that
+/// has the focus when they are read. "\n" is Enter.
+void post_keys(const QString& text);

@@ -1,0 +1,155 @@
+#include "platform_adapters/ui/message.h"
+#include "platform_adapters/ui/type_ahead.h"
+#include "tests/support/window_test.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+/// A desk that types on while windows come and go: keys are posted at the moments when a window shows,
+/// has the focus and hides, and the test plays the window manager that gives the focus back.
+class TypeAheadTest : public testing::Test, private QObject {
+protected:
+    TypeAheadTest()
+    {
+        behind.setObjectName("behind");
+        auto* layout = new QVBoxLayout(&behind);
+        layout->addWidget(behind_field);
+        show_window(behind);
+        behind_field->setFocus();
+        qApp->installEventFilter(this);
+    }
+
+    ~TypeAheadTest() override { qApp->removeEventFilter(this); }
+
+    /// Posts the keys when the window of this class first meets the event.
+    void at(const char* window_class, QEvent::Type event, const QString& keys)
+    {
+        moments_.push_back({window_class, event, [keys] { post_keys(keys); }});
+    }
+
+    void at(const char* window_class, QEvent::Type event, std::function<void()> action)
+    {
+        moments_.push_back({window_class, event, std::move(action)});
+    }
+
+    /// Waits until the keys have been passed on.
+    void expect_behind(const QString& text)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return behind_field->text() == text; }))
+            << behind_field->text().toStdString();
+    }
+
+    QWidget behind;
+    QLineEdit* behind_field = new QLineEdit;
+
+private:
+    struct Moment {
+        const char* window_class;
+        QEvent::Type event;
+        std::function<void()> action;
+    };
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched->isWidgetType() && event->type() == QEvent::Hide && watched->inherits("QDialog") &&
+            !event->spontaneous())
+            behind.activateWindow(); // As a window manager does, a little later.
+        for (auto moment = moments_.begin(); moment != moments_.end(); ++moment) {
+            if (watched->isWidgetType() && watched->inherits(moment->window_class) &&
+                event->type() == moment->event) {
+                const std::function<void()> action = moment->action;
+                moments_.erase(moment);
+                action();
+                break;
+            }
+        }
+        return false;
+    }
+
+    std::vector<Moment> moments_;
+};
+
+class TypingDialog : public WithTypeAhead<QDialog> {
+public:
+    explicit TypingDialog(QWidget* parent) : WithTypeAhead(parent)
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(field);
+        auto* ok = new QPushButton("OK");
+        layout->addWidget(ok);
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        field->setFocus();
+    }
+
+    QLineEdit* field = new QLineEdit;
+};
+
+TEST_F(TypeAheadTest, KeysTypedWhileAWindowComesAndGoesReachTheWindowThatHasTheFocusInOrder)
+{
+    TypingDialog dialog(&behind);
+    int accepted = 0;
+    int finished = 0;
+    ::QObject::connect(&dialog, &QDialog::accepted, [&] { ++accepted; });
+    ::QObject::connect(&dialog, &QDialog::finished, [&] { ++finished; });
+
+    post_keys("0"); // After the key that opens the dialog.
+    at("QDialog", QEvent::Show, "12");
+    at("QDialog", QEvent::WindowActivate, "3\n");
+    at("QDialog", QEvent::Hide, "45");
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    post_keys("6");
+
+    EXPECT_EQ(dialog.field->text(), "0123");
+    expect_behind("456");
+    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(TypeAheadTest, AQuestionAnsweredAheadOrByItsButtonLetsTheNextKeysThrough)
+{
+    struct Case {
+        const char* what;
+        QEvent::Type moment;
+        std::function<void()> answer;
+        bool yes;
+    };
+    const auto click_no = [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        box->button(QMessageBox::No)->click();
+    };
+    for (const Case& c : {Case{"Enter typed ahead", QEvent::Show, [] { post_keys("\n"); }, true},
+                          Case{"a click on No", QEvent::WindowActivate, click_no, false}}) {
+        behind_field->clear();
+        at("QMessageBox", c.moment, c.answer);
+        at("QMessageBox", QEvent::Hide, "78");
+        EXPECT_EQ(message::ask(&behind, {.text = "Weiter ?", .icon = message::question}), c.yes) << c.what;
+        post_keys("9");
+        expect_behind("789");
+    }
+}
+
+TEST_F(TypeAheadTest, ABoxThatClosesByItselfTakesNoKey)
+{
+    at("QMessageBox", QEvent::Show, "12");
+    message::show(&behind,
+                  {.text = "Fehler beim speichern: x", .title = "Extern-Anzeige", .timeout_ms = 3000});
+    post_keys("3");
+
+    expect_behind("123");
+    auto* box = behind.findChild<QMessageBox*>();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), &behind);
+    box->button(QMessageBox::Ok)->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !behind.findChild<QMessageBox*>(); }));
+}
+
+} // namespace
