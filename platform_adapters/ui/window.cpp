@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -51,9 +53,48 @@ void Window::fit_to_screen(QSize wanted)
     move(room.center() - rect().center() - QPoint(frame_allowance.left(), frame_allowance.top()));
 }
 
+void Window::hold_frame(bool held)
+{
+    if (held == held_place_.has_value())
+        return;
+    if (held) {
+        own_flags_ = windowFlags();
+        set_flags(Qt::Window | Qt::FramelessWindowHint);
+        held_place_ = pos();
+    } else {
+        held_place_.reset();
+        set_flags(own_flags_);
+    }
+}
+
+void Window::set_flags(Qt::WindowFlags flags)
+{
+    // Setting the widget's flags would hide the window, and a hidden dialog ends its loop. So the window
+    // system is told directly.
+    overrideWindowFlags(flags);
+    if (QWindow* handle = windowHandle())
+        handle->setFlags(flags);
+}
+
+void Window::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    // Back once the window manager is done with its own move.
+    if (held_place_ && pos() != *held_place_)
+        QTimer::singleShot(0, this, [this] {
+            if (held_place_)
+                move(*held_place_);
+        });
+}
+
 void Window::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && held_place_ && windowState() != Qt::WindowNoState)
+        QTimer::singleShot(0, this, [this] {
+            if (held_place_)
+                setWindowState(Qt::WindowNoState);
+        });
     if (event->type() != QEvent::ActivationChange || !isVisible())
         return;
     if (isActiveWindow())
