@@ -154,11 +154,11 @@ void StartMenu::open_main_window(MainWindow::Mode mode)
         button->setFocus();
     });
     pages_->setCurrentIndex(pages_->addWidget(main_window_));
+    // Only its own end button ends the main window.
+    hold_frame(true);
     setMaximumSize(MainWindow::wanted_size);
     fit_to_screen(MainWindow::wanted_size);
     setFixedSize(size());
-    // Only its own end button ends the main window.
-    hold_frame(true);
     main_window_->open();
 }
 

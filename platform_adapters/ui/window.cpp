@@ -51,6 +51,8 @@ void Window::fit_to_screen(QSize wanted)
     const QRect room = screen()->availableGeometry() - frame_allowance;
     resize(wanted.boundedTo(room.size()));
     move(room.center() - rect().center() - QPoint(frame_allowance.left(), frame_allowance.top()));
+    if (held_place_)
+        held_place_ = geometry().topLeft();
 }
 
 void Window::hold_frame(bool held)
@@ -59,8 +61,9 @@ void Window::hold_frame(bool held)
         return;
     if (held) {
         own_flags_ = windowFlags();
-        set_flags(Qt::Window | Qt::FramelessWindowHint);
-        held_place_ = pos();
+        set_flags((own_flags_ & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
+        // The inside stays where it is when the frame goes.
+        held_place_ = geometry().topLeft();
     } else {
         held_place_.reset();
         set_flags(own_flags_);
@@ -80,10 +83,10 @@ void Window::moveEvent(QMoveEvent* event)
 {
     QDialog::moveEvent(event);
     // Back once the window manager is done with its own move.
-    if (held_place_ && pos() != *held_place_)
+    if (held_place_ && geometry().topLeft() != *held_place_)
         QTimer::singleShot(0, this, [this] {
             if (held_place_)
-                move(*held_place_);
+                setGeometry({*held_place_, size()});
         });
 }
 

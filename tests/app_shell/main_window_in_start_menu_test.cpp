@@ -26,13 +26,13 @@ TEST_F(MainWindowInStartMenuTest, EscStoresATypedResultAndTheFrameNeitherEndsNor
     EXPECT_EQ(menu.size(), menu_size);
 
     click(menu, "Cmd_Hpt");
-    const QPoint place = menu.pos();
+    const QPoint place = menu.geometry().topLeft();
     EXPECT_TRUE(menu.windowFlags().testFlag(Qt::FramelessWindowHint));
     type("\n\n23");
     EXPECT_FALSE(menu.close());
     menu.move(place + QPoint(40, 30));
     menu.setWindowState(Qt::WindowMinimized);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return menu.pos() == place; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu.geometry().topLeft() == place; }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return menu.windowState() == Qt::WindowNoState; }));
     EXPECT_TRUE(menu.isVisible());
     EXPECT_EQ(focused(), "Grid1") << "the typed score is still open";
