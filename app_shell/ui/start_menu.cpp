@@ -141,7 +141,8 @@ void StartMenu::open_round_creation()
 
 void StartMenu::open_main_window(MainWindow::Mode mode)
 {
-    menu_place_ = pos();
+    // Its inside: the frame goes while the main window is open.
+    menu_place_ = geometry().topLeft();
     // The ended ones go now, unless this click came in through a loop of one of theirs. Not on a timer: that
     // would fire also while one of them waits for the focus to return from its box.
     const int level = QThread::currentThread()->loopLevel();
@@ -174,7 +175,7 @@ void StartMenu::close_main_window()
     ended_main_windows_.emplace_back(std::exchange(main_window_, nullptr));
     hold_frame(false);
     setFixedSize(menu_size);
-    move(menu_place_);
+    setGeometry({menu_place_, menu_size});
 }
 
 void StartMenu::open_clicktt()
