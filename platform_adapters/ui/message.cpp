@@ -21,6 +21,8 @@ void fit_title(QMessageBox& window)
     title_font.setBold(true);
     if (title_font.pointSizeF() > 0)
         title_font.setPointSizeF(title_font.pointSizeF() * 1.2);
+    else
+        title_font.setPixelSize(qRound(title_font.pixelSize() * 1.2));
     // The icon, three buttons and the gaps between them.
     const int title_bar_buttons = 8 * QFontMetrics(title_font).height();
     const int wanted = QFontMetrics(title_font).horizontalAdvance(window.windowTitle()) + title_bar_buttons;
