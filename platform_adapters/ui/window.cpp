@@ -13,6 +13,9 @@ namespace {
 
 constexpr const char* escape_property = "pressed_by_escape";
 
+/// What a held frame undoes.
+constexpr Qt::WindowStates resized = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
 Qt::WindowFlags flags_of(Window::Frame frame)
 {
     const Qt::WindowFlags titled = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -93,10 +96,10 @@ void Window::moveEvent(QMoveEvent* event)
 void Window::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && held_place_ && windowState() != Qt::WindowNoState)
+    if (event->type() == QEvent::WindowStateChange && held_place_ && (windowState() & resized))
         QTimer::singleShot(0, this, [this] {
             if (held_place_)
-                setWindowState(Qt::WindowNoState);
+                setWindowState(windowState() & ~resized);
         });
     if (event->type() != QEvent::ActivationChange || !isVisible())
         return;
