@@ -79,9 +79,9 @@ QLayout* StartMenu::make_buttons()
 {
     auto* participants = make_task_button("Command1", "   Eingabe der Teilnehmer   ", "input");
     auto* rounds = make_task_button(
-        "Cmd_Gruppen_erstellen", "Spielfolge der Runden erstellen.", "runden",
+        "Cmd_Gruppen_erstellen", "Spielfolge der Runden erstellen.", {},
         "Neue Runde einer Disziplin erstellen, Schiri-Zettel drucken, Spiele-Liste drucken.");
-    auto* results = make_task_button("Cmd_Hpt", "Hauptprogramm", "ergebnis", "ohne Barcode-Scanner");
+    auto* results = make_task_button("Cmd_Hpt", "Hauptprogramm", {}, "ohne Barcode-Scanner");
     auto* end = make_task_button("cmd_Beenden", "        Programm beenden     ", "exit");
     auto* backup = make_task_button("Backup", "           Backup / Restore        ", "backup",
                                     "Daten speichern / zurückladen.");
@@ -90,7 +90,7 @@ QLayout* StartMenu::make_buttons()
                          "altes Turnier löschen  - Daten laden aus Click-tt XML-Datei  - Daten für "
                          "Uplink nach Click-tt aufbereiten.");
     auto* scanner = make_task_button(
-        "Cmd_Hpt_BarCode", "Hauptprogramm für Bar-Code Scanner", "scanner",
+        "Cmd_Hpt_BarCode", "Hauptprogramm für Bar-Code Scanner", {},
         "Wenn ein Bar-Code Laser angeschlossen ist, sind hier einige Vorsichtsmaßnahmen mit integriert, da "
         "Bar-Code Laser sonst jede vorhandene Eingabe, die den Fokus besitzen überschreiben.  (Schiri-Zettel mit "
         "eingeschaltetem Button \"BarCode\" ausdrucken ! )");
@@ -141,7 +141,8 @@ void StartMenu::open_round_creation()
 
 void StartMenu::open_main_window(MainWindow::Mode mode)
 {
-    menu_place_ = pos();
+    // Its inside: the frame goes while the main window is open.
+    menu_place_ = geometry().topLeft();
     // The ended ones go now, unless this click came in through a loop of one of theirs. Not on a timer: that
     // would fire also while one of them waits for the focus to return from its box.
     const int level = QThread::currentThread()->loopLevel();
@@ -154,6 +155,8 @@ void StartMenu::open_main_window(MainWindow::Mode mode)
         button->setFocus();
     });
     pages_->setCurrentIndex(pages_->addWidget(main_window_));
+    // Only its own end button ends the main window.
+    hold_frame(true);
     setMaximumSize(MainWindow::wanted_size);
     fit_to_screen(MainWindow::wanted_size);
     setFixedSize(size());
@@ -170,14 +173,9 @@ void StartMenu::close_main_window()
     pages_->removeWidget(main_window_);
     main_window_->setEnabled(false);
     ended_main_windows_.emplace_back(std::exchange(main_window_, nullptr));
+    hold_frame(false);
     setFixedSize(menu_size);
-    move(menu_place_);
-}
-
-void StartMenu::close_box_pressed()
-{
-    if (!main_window_ || main_window_->leave_page())
-        reject();
+    setGeometry({menu_place_, menu_size});
 }
 
 void StartMenu::open_clicktt()

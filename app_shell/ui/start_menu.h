@@ -17,9 +17,6 @@ class StartMenu : public Window {
 public:
     explicit StartMenu(Desk& desk);
 
-protected:
-    void close_box_pressed() override;
-
 private:
     QLayout* make_header();
     QLayout* make_pictures();

@@ -1,16 +1,15 @@
 #include "app_shell/ui/table_editor.h"
 
+#include "app_shell/ui/raw_grid.h"
 #include "app_shell/ui/raw_table_model.h"
 #include "data_store/arbeitsordner.h"
 #include "platform_adapters/ui/widgets.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QStyledItemDelegate>
-#include <QTableView>
 
 #include <algorithm>
 #include <limits>
@@ -52,10 +51,13 @@ private:
 
 TableEditor::TableEditor(const Arbeitsordner& ordner, const QString& tables, QWidget* parent)
     : Window("korr_hand", "Datei-Korrekturen:", Frame::resizable, parent), ordner_(ordner),
-      model_(new RawTableModel(this)), grid_(named<QTableView>("Grid1")),
-      title_(make_label("Label1", {}, Role::heading)), pack_(new Button("cmd_Pack", "Pack")),
-      append_(new Button("Cmd_Append", "Append Blank")), insert_(new Button("Cmd_insert", "Insert Blank"))
+      model_(new RawTableModel(this)), title_(make_label("Label1", {}, Role::heading)),
+      reason_(make_label("Lbl_Abgelehnt", {}, Role::heading)), grid_(new RawGrid(reason_)),
+      pack_(new Button("cmd_Pack", "Pack")), append_(new Button("Cmd_Append", "Append Blank")),
+      insert_(new Button("Cmd_insert", "Insert Blank"))
 {
+    set_ink(reason_, Ink::red);
+    reason_->setWordWrap(true);
     set_up_grid();
     QWidget* table_choice = make_table_choice();
     QLayout* content = column({make_bar(table_choice), {grid_, 1}});
@@ -96,10 +98,7 @@ void TableEditor::set_up_grid()
     on(new QShortcut(Qt::CTRL | Qt::Key_Delete, grid_, nullptr, nullptr, Qt::WidgetShortcut),
        &QShortcut::activated, this, [this, toggle_mark] { toggle_mark(grid_->currentIndex().row()); });
     connect(model_, &QAbstractItemModel::modelReset, this, &TableEditor::enable_buttons);
-    // Queued: a box that took the focus from the open cell would have it stored a second time.
-    connect(
-        model_, &RawTableModel::refused, this,
-        [this](const QString& reason) { message::show_failure(this, reason); }, Qt::QueuedConnection);
+    connect(model_, &RawTableModel::refused, grid_, &RawGrid::refuse);
 }
 
 QWidget* TableEditor::make_bar(QWidget* table_choice)
@@ -112,7 +111,7 @@ QWidget* TableEditor::make_bar(QWidget* table_choice)
     press_on_escape(end);
 
     auto* bar = new QWidget;
-    bar->setLayout(row({title_, Stretch(), table_choice, pack_, append_, insert_, end}));
+    bar->setLayout(row({title_, {reason_, 1}, table_choice, pack_, append_, insert_, end}));
     bar->setFixedHeight(bar_height);
     return bar;
 }
@@ -134,10 +133,10 @@ QWidget* TableEditor::make_table_choice()
 
 void TableEditor::close_box_pressed()
 {
-    // Stores a cell that is still open, and tells now if that fails.
+    // Stores a cell that is still open; one that is refused keeps the window open.
     grid_->setFocus();
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    accept();
+    if (!grid_->holds_refused_cell())
+        accept();
 }
 
 void TableEditor::show_table(const QString& name)

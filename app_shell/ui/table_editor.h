@@ -5,7 +5,7 @@
 class Arbeitsordner;
 class Button;
 class QLabel;
-class QTableView;
+class RawGrid;
 class RawTableModel;
 
 /// `korr_hand`, for repairs that no other window offers: it changes any field of one table and brings
@@ -35,8 +35,9 @@ private:
 
     const Arbeitsordner& ordner_;
     RawTableModel* model_;
-    QTableView* grid_;
     QLabel* title_;
+    QLabel* reason_; ///< Why the open cell's value was not stored.
+    RawGrid* grid_;
     Button* pack_;
     Button* append_;
     Button* insert_;

@@ -42,16 +42,19 @@ RatingListPicker::RatingListPicker(const Arbeitsordner& ordner, QWidget* parent)
     store_picks();
     const QString district = bezirk_vorgabe(ordner);
     filter_bar_ = new PlayerFilterBar(liste_, district);
-    auto* top = row({make_class_list(), {column({filter_bar_, {make_info(), 1}}), 1}});
-    top->setSpacing(spacing::margin);
-    set_content(this, column({{top, 4}, {make_players(), 7}, {make_picks(), 4}, make_buttons()}));
+    // The class list runs down the whole left side, so that the lists beside it have the height.
+    auto* lists = column(
+        {row({{filter_bar_, 3}, {make_info(), 2}}), {make_players(), 3}, {make_picks(), 2}, make_buttons()});
+    auto* sides = row({make_class_list(), {lists, 1}});
+    sides->setSpacing(spacing::margin);
+    set_content(this, sides);
     on(filter_bar_, &PlayerFilterBar::changed, this, &RatingListPicker::filter_setzen1);
 
     players_->mark_heading(Feld::Name);
     sort_players(Feld::Name);
     if (district.isEmpty())
         class_list_->setFocus();
-    fit_to_screen({850, screen()->geometry().height() - 100});
+    fit_to_screen({1100, screen()->availableGeometry().height()});
 }
 
 QLayout* RatingListPicker::make_class_list()

@@ -5,6 +5,7 @@
 #include "platform_adapters/ui/type_ahead.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -13,6 +14,25 @@
 namespace message {
 namespace {
 
+/// Widens the box so that the window manager shows its whole title beside its buttons, which Qt doesn't
+/// allow for: it measures the title in the box's own font.
+void fit_title(QMessageBox& window)
+{
+    QFont title_font = window.font();
+    title_font.setBold(true);
+    if (title_font.pointSizeF() > 0)
+        title_font.setPointSizeF(title_font.pointSizeF() * 1.2);
+    else
+        title_font.setPixelSize(qRound(title_font.pixelSize() * 1.2));
+    // The icon, three buttons and the gaps between them.
+    const int title_bar_buttons = 8 * QFontMetrics(title_font).height();
+    const int wanted = QFontMetrics(title_font).horizontalAdvance(window.windowTitle()) + title_bar_buttons;
+    const int room = window.screen()->availableGeometry().width() - 2 * spacing::margin;
+    if (auto* grid = qobject_cast<QGridLayout*>(window.layout()))
+        grid->addItem(new QSpacerItem(std::min(wanted, room), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 int run(QWidget* parent, const Box& box, QMessageBox::StandardButton preset)
 {
     // Qt would put the program's file name in place of an empty title.
@@ -20,6 +40,7 @@ int run(QWidget* parent, const Box& box, QMessageBox::StandardButton preset)
                                       parent);
     window.setTextFormat(Qt::PlainText);
     window.setDefaultButton(preset);
+    fit_title(window);
 
     QTimer timer(&window);
     QObject::connect(&timer, &QTimer::timeout, &window, &QDialog::accept);
@@ -39,6 +60,7 @@ public:
         setWindowModality(Qt::NonModal);
         setAttribute(Qt::WA_ShowWithoutActivating);
         setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+        fit_title(*this);
         connect(this, &QDialog::finished, this, &QObject::deleteLater);
         auto* timer = new QTimer(this);
         timer->setSingleShot(true);

@@ -17,7 +17,7 @@ struct Box {
     QString text;
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int timeout_ms = 0; ///< Closes by itself after this time, unless it is 0. Then it takes no key.
+    int timeout_ms = 0; ///< Unless 0, the box closes by itself after this time, and takes no key.
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
 };
 

@@ -6,10 +6,15 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
 constexpr const char* escape_property = "pressed_by_escape";
+
+/// What a held frame undoes.
+constexpr Qt::WindowStates resized = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
 
 Qt::WindowFlags flags_of(Window::Frame frame)
 {
@@ -49,11 +54,53 @@ void Window::fit_to_screen(QSize wanted)
     const QRect room = screen()->availableGeometry() - frame_allowance;
     resize(wanted.boundedTo(room.size()));
     move(room.center() - rect().center() - QPoint(frame_allowance.left(), frame_allowance.top()));
+    if (held_place_)
+        held_place_ = geometry().topLeft();
+}
+
+void Window::hold_frame(bool held)
+{
+    if (held == held_place_.has_value())
+        return;
+    if (held) {
+        own_flags_ = windowFlags();
+        set_flags((own_flags_ & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
+        // The inside stays where it is when the frame goes.
+        held_place_ = geometry().topLeft();
+    } else {
+        held_place_.reset();
+        set_flags(own_flags_);
+    }
+}
+
+void Window::set_flags(Qt::WindowFlags flags)
+{
+    // Setting the widget's flags would hide the window, and a hidden dialog ends its loop. So the window
+    // system is told directly.
+    overrideWindowFlags(flags);
+    if (QWindow* handle = windowHandle())
+        handle->setFlags(flags);
+}
+
+void Window::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    // Back once the window manager is done with its own move.
+    if (held_place_ && geometry().topLeft() != *held_place_)
+        QTimer::singleShot(0, this, [this] {
+            if (held_place_)
+                setGeometry({*held_place_, size()});
+        });
 }
 
 void Window::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && held_place_ && (windowState() & resized))
+        QTimer::singleShot(0, this, [this] {
+            if (held_place_)
+                setWindowState(windowState() & ~resized);
+        });
     if (event->type() != QEvent::ActivationChange || !isVisible())
         return;
     if (isActiveWindow())

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QAbstractButton;
 
 /// The base of every window of the program; `exec` shows it modally.
@@ -22,6 +24,10 @@ public:
     /// Resizes to this size or to what the screen allows, and moves to the screen's centre.
     void fit_to_screen(QSize wanted);
 
+    /// While held, the window shows no frame and stays where it is: neither the frame nor the window
+    /// manager moves, minimises, maximises or closes it.
+    void hold_frame(bool held);
+
 signals:
     void activated();
     void deactivated();
@@ -33,10 +39,15 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void set_flags(Qt::WindowFlags flags);
+
     QPixmap background_;
+    Qt::WindowFlags own_flags_;        ///< The frame's flags while it is held.
+    std::optional<QPoint> held_place_; ///< Where the window stays while its frame is held.
 };
 
 void press_on_escape(QAbstractButton* button);

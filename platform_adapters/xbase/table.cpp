@@ -33,6 +33,8 @@ QByteArray empty_record(const Layout& layout)
     for (const Field& field : layout.fields()) {
         if (field.type == Type::number)
             record += QByteArray("0").rightJustified(field.width);
+        else if (field.type == Type::flag)
+            record.append(field.width, 'F');
         else
             record.append(field.width, field.is_memo() ? '\0' : ' ');
     }

@@ -97,6 +97,7 @@ int Table::number(Cell cell) const
     return *number;
 }
 
+// Older tables hold a blank for false, which reads as false too.
 bool Table::flag(Cell cell) const
 {
     return QByteArrayView("TtYy").contains(stored(cell).front());
@@ -135,7 +136,7 @@ void Table::set_number(Cell cell, int number)
 
 void Table::set_flag(Cell cell, bool flag)
 {
-    set_bytes(cell, flag ? "T" : " ");
+    set_bytes(cell, flag ? "T" : "F");
 }
 
 void Table::set_date(Cell cell, QDate date)
@@ -160,6 +161,8 @@ void Table::copy_cell(const Table& source, Cell from, Cell to)
 {
     if (layout_[to.field].type == Type::number)
         set_number(to, source.number(from));
+    else if (layout_[to.field].type == Type::flag)
+        set_flag(to, source.flag(from));
     else
         set_text(to, source.text(from));
 }

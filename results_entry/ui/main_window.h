@@ -26,14 +26,14 @@ public:
     /// Reads the classes and places the focus, once the window can be seen.
     void open();
 
-    /// Stores what is typed or asks about it. False when the page in front must stay there.
-    [[nodiscard]] bool leave_page();
-
 signals:
     /// The end button was pressed, and nothing is unsaved.
     void ended();
 
 private:
+    /// Stores what is typed or asks about it. False when the page in front must stay there.
+    [[nodiscard]] bool leave_page();
+
     QWidget* make_menu_bar();
     QWidget* make_other_functions();
     void connect_further_page(Button* button, FurtherPage* page, bool needs_a_class);

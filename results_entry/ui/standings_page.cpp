@@ -88,8 +88,12 @@ void StandingsPage::druck_optionen1_4(int choice)
 {
     QAbstractButton* chosen = print_choice_->button(choice);
     chosen->setChecked(true);
-    for (QAbstractButton* option : print_choice_->buttons())
+    for (QAbstractButton* option : print_choice_->buttons()) {
         set_ink(option, option == chosen ? Ink::red : Ink::brown);
+        // Tab leads to the chosen option only, so that passing through keeps the choice; the arrow keys
+        // and the mouse still reach the others.
+        option->setFocusPolicy(option == chosen ? Qt::StrongFocus : Qt::ClickFocus);
+    }
     print_label_->setText(chosen->text());
 }
 

@@ -31,8 +31,7 @@ MaxRoundsPanel::MaxRoundsPanel() : spinner_(named<QSpinBox>("Spinner1"))
 
 void MaxRoundsPanel::preset(int max_rounds)
 {
-    // A very small class plans fewer rounds than can be chosen.
-    spinner_->setMinimum(std::min(max_rounds, fewest_rounds));
+    // A very small class plans fewer rounds than can be chosen; the field then starts at its least.
     spinner_->setValue(max_rounds);
 }
 

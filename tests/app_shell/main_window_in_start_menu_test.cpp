@@ -9,13 +9,14 @@ namespace {
 
 using MainWindowInStartMenuTest = WindowTest;
 
-TEST_F(MainWindowInStartMenuTest, NeitherEscNorTheCloseBoxLosesATypedResult)
+TEST_F(MainWindowInStartMenuTest, EscStoresATypedResultAndTheFrameNeitherEndsNorMovesTheMainWindow)
 {
     add_sample_class(ordner, "Herren", 4);
     add_sample_round(ordner, "Herren");
     StartMenu menu(desk);
     show_window(menu);
     const QSize menu_size = menu.size();
+    EXPECT_FALSE(menu.windowFlags().testFlag(Qt::FramelessWindowHint));
 
     click(menu, "Cmd_Hpt");
     EXPECT_GT(menu.width(), menu_size.width());
@@ -24,7 +25,20 @@ TEST_F(MainWindowInStartMenuTest, NeitherEscNorTheCloseBoxLosesATypedResult)
     EXPECT_EQ(focused(), "Cmd_Hpt");
     EXPECT_EQ(menu.size(), menu_size);
 
+    click(menu, "Cmd_Hpt");
+    const QPoint place = menu.geometry().topLeft();
+    EXPECT_TRUE(menu.windowFlags().testFlag(Qt::FramelessWindowHint));
     type("\n\n23");
+    EXPECT_FALSE(menu.close());
+    menu.move(place + QPoint(40, 30));
+    menu.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu.geometry().topLeft() == place; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu.windowState() == Qt::WindowNoState; }));
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(focused(), "Grid1") << "the typed score is still open";
+
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(menu.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(menu.close());
     const auto spiele = ordner.runde("Herren", 1);
     EXPECT_THAT((std::array{spiele[0].saetze, spiele[1].saetze}), ElementsAre(31, 23));

@@ -41,26 +41,33 @@ TEST_F(ProgramTest, FirstStartCreatesTablesAndCopiesAndTheEndRemovesWorkFiles)
 
 TEST_F(ProgramTest, TheMenuTakesTheKeysInTheOrderOfItsButtonsAndEscEndsIt)
 {
-    const std::pair<const char*, QString> buttons[] = {
-        {"Command1", ""},
+    const struct {
+        const char* name;
+        QString tooltip;
+        bool picture;
+    } buttons[] = {
+        {"Command1", "", true},
         {"Cmd_Gruppen_erstellen",
-         "Neue Runde einer Disziplin erstellen, Schiri-Zettel drucken, Spiele-Liste drucken."},
-        {"Cmd_Hpt", "ohne Barcode-Scanner"},
-        {"cmd_Beenden", ""},
-        {"Backup", "Daten speichern / zurückladen."},
+         "Neue Runde einer Disziplin erstellen, Schiri-Zettel drucken, Spiele-Liste drucken.", false},
+        {"Cmd_Hpt", "ohne Barcode-Scanner", false},
+        {"cmd_Beenden", "", true},
+        {"Backup", "Daten speichern / zurückladen.", true},
         {"Cmd_Neues_Turnier",
          "altes Turnier löschen  - Daten laden aus Click-tt XML-Datei  - Daten für Uplink "
-         "nach Click-tt aufbereiten."},
+         "nach Click-tt aufbereiten.",
+         true},
         {"Cmd_Hpt_BarCode",
          "Wenn ein Bar-Code Laser angeschlossen ist, sind hier einige Vorsichtsmaßnahmen mit "
          "integriert, da Bar-Code Laser sonst jede vorhandene Eingabe, die den Fokus besitzen "
-         "überschreiben.  (Schiri-Zettel mit eingeschaltetem Button \"BarCode\" ausdrucken ! )"},
+         "überschreiben.  (Schiri-Zettel mit eingeschaltetem Button \"BarCode\" ausdrucken ! )",
+         false},
     };
     StartMenu menu(desk);
     show_window(menu);
-    for (const auto& [name, tooltip] : buttons) {
+    for (const auto& [name, tooltip, picture] : buttons) {
         EXPECT_EQ(focused(), name);
         EXPECT_EQ(control<QWidget>(menu, name).toolTip(), tooltip) << name;
+        EXPECT_EQ(!control<QAbstractButton>(menu, name).icon().isNull(), picture) << name;
         EXPECT_FALSE(text_of(menu, name).contains(u'&')) << name;
         press(Qt::Key_Tab);
     }

@@ -3,8 +3,10 @@
 #include "app_shell/ui/table_editor.h"
 #include "tests/support/window_test.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableView>
 
 using testing::ElementsAre;
@@ -87,21 +89,43 @@ TEST_F(TableEditorTest, StoresEachTypedValueAtOnceAndTheLastOneOnClosing)
     EXPECT_TRUE(ordner.klasse("Damen").value().gr_sp);
 }
 
-TEST_F(TableEditorTest, AValueThatIsNotStoredIsReportedOnceAndNotShown)
+TEST_F(TableEditorTest, ARefusedValueStaysInItsCellWithTheReasonUntilEscLeavesTheCell)
 {
     add_sample_class(ordner, "Herren", 1);
     TableEditor& editor = open("ch_Teiln");
-    const auto refused = [&](const QString& keys, const QString& reason) {
-        type(keys);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(QTest::qWaitFor([] { return focused() == "Grid1"; }));
-        EXPECT_THAT(take_texts(), ElementsAre(HasText(reason)));
+    const auto open_cell = [&] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); };
+    const struct {
+        QString keys;
+        QString reason;
+    } cases[] = {{"1000\n", "passt nicht in das Feld 'LFD_NR'"},
+                 {"abc\t", "passt nicht in das Feld 'LFD_NR'"}};
+    for (const auto& c : cases) {
+        type(c.keys);
+        QCoreApplication::processEvents(); // Enter stores once its key has passed.
+        ASSERT_TRUE(open_cell()) << c.keys.toStdString();
+        EXPECT_EQ(open_cell()->text(), c.keys.chopped(1));
+        EXPECT_THAT(text_of(editor, "Lbl_Abgelehnt"), HasText(c.reason));
+        click(editor, "Cmd_Beenden");
+        EXPECT_TRUE(editor.isVisible()) << "the typed text would be lost";
+        press(Qt::Key_Escape);
+        EXPECT_EQ(focused(), "Grid1");
+        EXPECT_EQ(text_of(editor, "Lbl_Abgelehnt"), "");
+        EXPECT_TRUE(editor.isVisible());
         EXPECT_TRUE(row_of(editor, "Grid1", 0).startsWith("1|"));
-    };
-    refused("1000\n", "passt nicht in das Feld 'LFD_NR'");
+    }
+
     const FailingWrite failing("ch_Teiln");
-    refused("7\n", "kann nicht geschrieben werden");
+    type("7\n");
+    QCoreApplication::processEvents();
+    EXPECT_THAT(text_of(editor, "Lbl_Abgelehnt"), HasText("kann nicht geschrieben werden"));
+    press(Qt::Key_Backspace);
+    type("8");
+    EXPECT_EQ(open_cell()->text(), "8");
+    press(Qt::Key_Escape);
+    EXPECT_THAT(take_texts(), IsEmpty());
     EXPECT_THAT(start_numbers(), ElementsAre(1));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(editor.isVisible());
 }
 
 TEST_F(TableEditorTest, InsertsAppendsMarksAndPacks)

@@ -67,6 +67,18 @@ protected:
     std::unique_ptr<RatingListPicker> picker;
 };
 
+TEST_F(RatingListPickerTest, TheListsHaveTheRoomOfALaptopsScreen)
+{
+    open();
+    const auto rows_shown = [&](const QString& name) {
+        const auto& list = control<ListView>(*picker, name);
+        return list.viewport()->height() / list.verticalHeader()->defaultSectionSize();
+    };
+    EXPECT_GE(rows_shown("Ak_Wahl"), 20);
+    EXPECT_GE(rows_shown("Grid1"), 10);
+    EXPECT_GE(rows_shown("Grid2"), 5);
+}
+
 TEST_F(RatingListPickerTest, EachClickOrKeyActsOnceAndTheFocusNever)
 {
     add_sample_class(ordner, "Herren", 3);

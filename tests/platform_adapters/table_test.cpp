@@ -43,9 +43,11 @@ protected:
 
 TEST_F(TableTest, AnOutsideReaderSeesWhatWasWritten)
 {
-    Table table = table_of({"Weiß €ć und mehr", "weg"});
+    Table table = table_of({"Weiß €ć und mehr", "weg", "neu", "nein"});
     table.set_number({0, zahl}, -99);
     table.set_flag({0, ja}, true);
+    table.set_flag({3, ja}, true);
+    table.set_flag({3, ja}, false);
     table.set_date({0, tag}, {2003, 1, 19});
     table.set_deleted(1, true);
     table.save();
@@ -61,6 +63,21 @@ TEST_F(TableTest, AnOutsideReaderSeesWhatWasWritten)
     EXPECT_EQ(seen["records"][0],
               (QJsonObject{{"NAME", "Weiß €?"}, {"GRÖßE", -99}, {"JA", true}, {"TAG", "2003-01-19"}}));
     EXPECT_EQ(seen["deleted"][0]["NAME"], "weg");
+    for (const int row : {1, 2})
+        EXPECT_EQ(seen["records"][row]["JA"], false) << "a new record and a cleared flag hold false";
+}
+
+TEST_F(TableTest, AnOlderTablesBlankFlagReadsAndIsCopiedAsFalse)
+{
+    Table older = table_of({"alt"});
+    older.set_bytes({0, ja}, " ");
+    older.save();
+    EXPECT_FALSE(Table::read(path).flag({0, ja}));
+
+    Table copy(older.layout(), ordner.path_of("kopie.dbf"));
+    copy.append_by_name(older);
+    copy.save();
+    EXPECT_EQ(read_with_dbfread(copy.path())["records"][0]["JA"], false);
 }
 
 TEST_F(TableTest, ANumberThatDoesNotFitIsAnErrorAndChangesNothing)

@@ -43,6 +43,35 @@ TEST_F(ResultsOnPaper, TheStandingsPagePrintsWhatIsChosenWhileItShowsAClass)
     EXPECT_EQ(printed().size(), 1);
 }
 
+TEST_F(ResultsOnPaper, TabbingFromTheGridToDruckenKeepsTheChosenList)
+{
+    add_sample_round(ordner, "Herren");
+    open();
+    click(window, "Cmd_Auswertung");
+    type("\n");
+    ASSERT_EQ(focused(), "Grid2");
+
+    const auto print_from_the_grid = [&](std::initializer_list<Qt::Key> keys_on_the_options) {
+        press(Qt::Key_Tab);
+        for (const Qt::Key key : keys_on_the_options)
+            press(key);
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), "Drucken");
+        will_preview();
+        press(Qt::Key_Space);
+        press(Qt::Key_Backtab);
+        press(Qt::Key_Backtab);
+        EXPECT_EQ(focused(), "Grid2");
+    };
+    print_from_the_grid({});
+    print_from_the_grid({Qt::Key_Up});
+    print_from_the_grid({Qt::Key_Up});
+    EXPECT_THAT(take_previews(),
+                ElementsAre("platzieru: Platzierung Herren", "spiel_u_saetze: Spieleliste Herren",
+                            "spiel_o_erg: Spieleliste Herren"));
+    EXPECT_EQ(text_of(window, "Label_Druck"), "Spiele-Liste ohne Platzierung");
+}
+
 TEST(StandingsOnPaper, TheLongestNamesAndNumbersFitAsTheyAre)
 {
     const Teilnehmer longest{.lfd_nr = 999,

@@ -156,7 +156,7 @@ void WindowTest::note(const QMessageBox& box)
 {
     const auto* timer = box.findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
     boxes_.push_back({box.text(), box.windowTitle().trimmed(), box.icon(),
-                      box.standardButton(box.defaultButton()), timer ? timer->interval() : 0});
+                      box.standardButton(box.defaultButton()), timer ? timer->interval() : 0, box.width()});
 }
 
 void WindowTest::answer(QMessageBox& box)

@@ -15,6 +15,7 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButton preset = QMessageBox::NoButton;
     int timeout_ms = 0;
+    int width = 0;
 };
 
 /// A test that works real windows with key and mouse events.

@@ -3,6 +3,7 @@
 #include "tests/swiss_rounds/ergebnisse.h"
 
 #include <QCheckBox>
+#include <QSpinBox>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -170,6 +171,19 @@ TEST_F(RoundPageTest, RaisingTheMaximumAllowsAnotherRoundAtOnce)
     type("4\n");
     EXPECT_EQ(text_of(window, "Lbl_max_Runden"), "( max Runden = 05 )");
     EXPECT_EQ(offer(), "");
+}
+
+TEST_F(RoundPageTest, TheMaximumRunsFromFourToTenAlsoForAClassThatPlansFewer)
+{
+    add_sample_class(ordner, "Klein", 3);
+    open_page();
+    click_cell(window, "List1", 0);
+    click(window, "Cmd_Max_Runden");
+    const auto& spinner = control<QSpinBox>(window, "Spinner1");
+    EXPECT_EQ(spinner.value(), 4);
+    press(Qt::Key_Down);
+    EXPECT_EQ(spinner.value(), 4);
+    EXPECT_EQ(spinner.maximum(), 10);
 }
 
 TEST_F(RoundPageTest, ADamagedRoundCanBeCreatedAgainAndAFailedWriteRepeated)
