@@ -6,12 +6,13 @@ namespace {
 
 constexpr int bereit = 3;
 
-/// `finden` gives the participant of a side, or null.
-void umschluesseln(std::span<Spiel> runde, const std::function<const Teilnehmer*(const Seite&)>& finden)
+/// `finden` gives the participant of a side of a game, or null.
+void umschluesseln(std::span<Spiel> runde,
+                   const std::function<const Teilnehmer*(const Spiel&, const Seite&)>& finden)
 {
     for (Spiel& spiel : runde) {
         for (Seite* seite : {&spiel.a, &spiel.b}) {
-            if (const Teilnehmer* teilnehmer = finden(*seite)) {
+            if (const Teilnehmer* teilnehmer = finden(spiel, *seite)) {
                 seite->player = teilnehmer->player;
                 seite->ak_group = teilnehmer->age_group;
                 seite->internr = teilnehmer->internalnr;
@@ -32,15 +33,27 @@ bool gleiche_startnummer(const Seite& seite, const Teilnehmer& teilnehmer)
     return seite.nr != 0 && seite.nr == teilnehmer.lfd_nr;
 }
 
-/// Start numbers pass on: a deleted participant's number goes to the next one typed in or added. So the
-/// number tells who played only where the side knows no person, or names the same one.
-bool gleiche_startnummer_derselben_person(const Seite& seite, const Teilnehmer& teilnehmer)
+/// His record names the other side as his opponent of that round. Whoever took the number over later
+/// has no such game.
+bool hat_gespielt(const Spiel& spiel, const Seite& seite, const Teilnehmer& teilnehmer)
 {
-    return gleiche_startnummer(seite, teilnehmer) &&
-           (seite.internr.isEmpty() || seite.internr == teilnehmer.internalnr);
+    const Seite& gegner = &seite == &spiel.a ? spiel.b : spiel.a;
+    return spiel.runde >= 1 && spiel.runde <= hoechste_runde && teilnehmer.runde(spiel.runde).ru == gegner.nr;
 }
 
-const Teilnehmer* teilnehmer_der_seite(const Seite& seite, const QString& ak,
+/// Start numbers pass on: a deleted participant's number goes to the next one typed in or added. So the
+/// number tells who played only where the side names the same person, or names none and the holder of
+/// the number played that game.
+bool gleiche_startnummer_derselben_person(const Spiel& spiel, const Seite& seite,
+                                          const Teilnehmer& teilnehmer)
+{
+    if (!gleiche_startnummer(seite, teilnehmer))
+        return false;
+    return seite.internr.isEmpty() ? hat_gespielt(spiel, seite, teilnehmer)
+                                   : seite.internr == teilnehmer.internalnr;
+}
+
+const Teilnehmer* teilnehmer_der_seite(const Spiel& spiel, const Seite& seite, const QString& ak,
                                        std::span<const Teilnehmer> teilnehmer)
 {
     const Teilnehmer* nach_person = nullptr;
@@ -55,7 +68,7 @@ const Teilnehmer* teilnehmer_der_seite(const Seite& seite, const QString& ak,
     if (nach_person)
         return nach_person;
     // Whoever holds the number now: a side whose person has left keeps its keys.
-    return nach_startnummer && gleiche_startnummer_derselben_person(seite, *nach_startnummer)
+    return nach_startnummer && gleiche_startnummer_derselben_person(spiel, seite, *nach_startnummer)
                ? nach_startnummer
                : nullptr;
 }
@@ -76,17 +89,23 @@ void jede_runde_aendern(const Arbeitsordner& ordner, const Altersklasse& klasse,
 
 void aktual_runden(std::span<Spiel> runde, const QString& ak, std::span<const Teilnehmer> teilnehmer)
 {
-    umschluesseln(runde, [&](const Seite& seite) { return teilnehmer_der_seite(seite, ak, teilnehmer); });
+    umschluesseln(runde, [&](const Spiel& spiel, const Seite& seite) {
+        return teilnehmer_der_seite(spiel, seite, ak, teilnehmer);
+    });
 }
 
 void gruppe_sp_tausch(std::span<Spiel> runde, const Teilnehmer& teilnehmer,
                       const QString& fruehere_internalnr)
 {
-    const auto seine_seite = [&](const Seite& seite) {
-        return gleiche_person(seite, teilnehmer) || gleiche_startnummer_derselben_person(seite, teilnehmer) ||
-               (gleiche_startnummer(seite, teilnehmer) && seite.internr == fruehere_internalnr);
+    const auto seine_seite = [&](const Spiel& spiel, const Seite& seite) {
+        return gleiche_person(seite, teilnehmer) ||
+               gleiche_startnummer_derselben_person(spiel, seite, teilnehmer) ||
+               (gleiche_startnummer(seite, teilnehmer) && !seite.internr.isEmpty() &&
+                seite.internr == fruehere_internalnr);
     };
-    umschluesseln(runde, [&](const Seite& seite) { return seine_seite(seite) ? &teilnehmer : nullptr; });
+    umschluesseln(runde, [&](const Spiel& spiel, const Seite& seite) {
+        return seine_seite(spiel, seite) ? &teilnehmer : nullptr;
+    });
 }
 
 void runden_aktualisieren(const Arbeitsordner& ordner)

@@ -11,6 +11,13 @@ Teilnehmer gemeldet(int lfd_nr, const QString& ak, const QString& player, const 
     return {.lfd_nr = lfd_nr, .ak = ak, .player = player, .age_group = ak, .internalnr = internalnr};
 }
 
+/// Played side B's start number 2 in round 1.
+Teilnehmer spielte(Teilnehmer teilnehmer)
+{
+    teilnehmer.runde(1).ru = 2;
+    return teilnehmer;
+}
+
 Seite alte_seite(int nr, const QString& internr)
 {
     return {.nr = nr, .ak_group = "alt", .player = "alt", .internr = internr};
@@ -23,22 +30,25 @@ QString schluessel(const Seite& seite)
 
 TEST(AktualRunden, FindsASideByItsPersonWithinTheClassAndElseByItsStartNumber)
 {
-    const std::vector teilnehmer{gemeldet(1, "Jugend", "P1", "NU1"), gemeldet(2, "Herren", "P2", "NU1"),
-                                 gemeldet(3, "Herren", "P3", "NU3"), gemeldet(4, "Herren", "P4", "NU3"),
-                                 gemeldet(5, "Damen", "P5", "NU5"),  gemeldet(0, "Herren", "P0", "")};
+    const std::vector teilnehmer{
+        gemeldet(1, "Jugend", "P1", "NU1"),          gemeldet(2, "Herren", "P2", "NU1"),
+        spielte(gemeldet(3, "Herren", "P3", "NU3")), gemeldet(4, "Herren", "P4", "NU3"),
+        gemeldet(5, "Damen", "P5", "NU5"),           gemeldet(0, "Herren", "P0", ""),
+        gemeldet(6, "Herren", "P6", "NU6")};
     const std::tuple<Seite, QString, int> cases[] = {
         {alte_seite(2, "NU1"), "P2|Herren|NU1", 3}, // plays in two classes
         {alte_seite(9, "NU1"), "P2|Herren|NU1", 3}, // has another start number by now
         {alte_seite(4, "NU3"), "P4|Herren|NU3", 3}, // twice in a merged class
         {alte_seite(3, ""), "P3|Herren|NU3", 3},    // was typed in by hand
-        {alte_seite(5, "NU5"), "P5|Damen|NU5", 0},  // has moved to another class
-        {alte_seite(9, "NU9"), "alt|alt|NU9", 0},   // is gone
-        {alte_seite(3, "NU9"), "alt|alt|NU9", 0},   // is gone, and another has the number
-        {Seite(), "||", 0},                         // the empty side of a bye
+        {alte_seite(6, ""), "alt|alt|", 0}, // was typed in by hand, left, and a late entry has the number
+        {alte_seite(5, "NU5"), "P5|Damen|NU5", 0}, // has moved to another class
+        {alte_seite(9, "NU9"), "alt|alt|NU9", 0},  // is gone
+        {alte_seite(3, "NU9"), "alt|alt|NU9", 0},  // is gone, and another has the number
+        {Seite(), "||", 0},                        // the empty side of a bye
     };
     for (const auto& [seite, expected, ok] : cases) {
-        std::vector<Spiel> runde{{.a = seite, .b = alte_seite(2, "NU1")},
-                                 {.a = alte_seite(2, "NU1"), .b = seite}};
+        std::vector<Spiel> runde{{.runde = 1, .a = seite, .b = alte_seite(2, "NU1")},
+                                 {.runde = 1, .a = alte_seite(2, "NU1"), .b = seite}};
         aktual_runden(runde, "Herren", teilnehmer);
         EXPECT_EQ(schluessel(runde[0].a), expected);
         EXPECT_EQ(schluessel(runde[1].b), expected);
@@ -48,7 +58,7 @@ TEST(AktualRunden, FindsASideByItsPersonWithinTheClassAndElseByItsStartNumber)
 
 TEST(GruppeSpTausch, TakesTheStartNumberOnlyWhereTheSideNamesNoOtherPerson)
 {
-    const Teilnehmer zugeordnet = gemeldet(3, "Herren", "P3", "NU3");
+    const Teilnehmer zugeordnet = spielte(gemeldet(3, "Herren", "P3", "NU3"));
     const std::pair<Seite, QString> cases[] = {
         {alte_seite(3, ""), "P3|Herren|NU3"},    // was typed in by hand
         {alte_seite(9, "NU3"), "P3|Herren|NU3"}, // has another start number by now
@@ -57,11 +67,20 @@ TEST(GruppeSpTausch, TakesTheStartNumberOnlyWhereTheSideNamesNoOtherPerson)
         {alte_seite(4, ""), "alt|alt|"},         // somebody else
     };
     for (const auto& [seite, expected] : cases) {
-        std::vector<Spiel> runde{{.a = seite, .b = alte_seite(2, "NU2")},
-                                 {.a = alte_seite(2, "NU2"), .b = seite}};
+        std::vector<Spiel> runde{{.runde = 1, .a = seite, .b = alte_seite(2, "NU2")},
+                                 {.runde = 1, .a = alte_seite(2, "NU2"), .b = seite}};
         gruppe_sp_tausch(runde, zugeordnet, "NU8");
         EXPECT_EQ(schluessel(runde[0].a), expected);
         EXPECT_EQ(schluessel(runde[1].b), expected);
+    }
+}
+
+TEST(GruppeSpTausch, LeavesTheGameOfOneTypedInByHandWhoLeftToHimWhenALateEntryTakesHisNumber)
+{
+    for (const QString& frueher : {QString(), QString("NU8")}) {
+        std::vector<Spiel> runde{{.runde = 1, .a = alte_seite(3, ""), .b = alte_seite(2, "NU2")}};
+        gruppe_sp_tausch(runde, gemeldet(3, "Herren", "P3", "NU3"), frueher);
+        EXPECT_EQ(schluessel(runde[0].a), "alt|alt|");
     }
 }
 

@@ -26,11 +26,13 @@ protected:
         take_boxes();
     }
 
-    /// Makes the fourth somebody who was typed in at the desk.
+    /// Makes the fourth somebody who was typed in at the desk, and who played his two rounds.
     void typed_by_hand(const QString& name)
     {
         auto teilnehmer = ordner.ch_Teiln();
-        teilnehmer[3] = {.lfd_nr = 4, .name = name, .ak = "Herren"};
+        Teilnehmer getippt{.lfd_nr = 4, .name = name, .ak = "Herren"};
+        getippt.runden = teilnehmer[3].runden;
+        teilnehmer[3] = getippt;
         teilnehmer.save();
         for (const int nummer : {1, 2}) {
             auto runde = ordner.runde("Herren", nummer);
@@ -231,9 +233,9 @@ protected:
     }
 
     /// Kai's games keep his keys, stay out of the file and are listed as not taken; the others go up.
-    void expect_kai_kept_out()
+    void expect_kai_kept_out(const QString& keys = "NU4|PLAYER4")
     {
-        EXPECT_THAT(kais_sides(), ElementsAre("NU4|PLAYER4", "NU4|PLAYER4"));
+        EXPECT_THAT(kais_sides(), ElementsAre(keys, keys));
         if (!later.isVisible()) {
             show_window(later);
             click(later, "Cmd_Upload_Clicktt");
@@ -243,8 +245,12 @@ protected:
         const QString path = drive.filePath(QString("upload%1.xml").arg(++uploads_));
         will_choose_file(path);
         click(later, "Cmd_XML_erstellen");
-        EXPECT_THAT(take_texts(),
-                    ElementsAre(HasText("FEHLER 'PLAYER'-Zuordnung"), HasText("E R L E D I G T")));
+        // A side without a player id has nothing to name wrongly.
+        std::vector<Matcher<QString>> boxes;
+        if (keys != "|")
+            boxes.push_back(HasText("FEHLER 'PLAYER'-Zuordnung"));
+        boxes.push_back(HasText("E R L E D I G T"));
+        EXPECT_THAT(take_texts(), ElementsAreArray(boxes));
 
         const auto count = [&](const QString& xpath) {
             return run_tool("xmllint", {"--nonet", "--xpath", "count(" + xpath + ")", path}).trimmed();
@@ -282,6 +288,26 @@ TEST_F(NumberPassesOn, ALateEntryFromTheDownloadNeverTakesOverTheGames)
     update_again(newer);
     EXPECT_EQ(participants().last(), "4|Farn Pia|Turnverein Rot|Herren|PLAYER4|P");
     expect_kai_kept_out();
+}
+
+TEST_F(NumberPassesOn, NorTheGamesOfOneWhoWasTypedInByHand)
+{
+    for (const int nummer : {1, 2}) {
+        auto runde = ordner.runde("Herren", nummer);
+        for (Spiel& spiel : runde) {
+            if (spiel.b.name == "Eibe Kai")
+                spiel.b.player = spiel.b.internr = spiel.b.ak_group = {};
+        }
+        runde.save();
+    }
+    const SampleDownload newer{{{"Herren", {ida, ole, udo, pia}}}, 1};
+    update_with(newer);
+    take_boxes();
+    EXPECT_EQ(participants().last(), "4|Farn Pia|Turnverein Rot|Herren|PLAYER4|");
+    expect_kai_kept_out("|");
+
+    update_again(newer);
+    expect_kai_kept_out("|");
 }
 
 TEST_F(NumberPassesOn, NorDoesSomebodyTypedInAndMatchedByHand)
