@@ -33,12 +33,16 @@ bool gleiche_startnummer(const Seite& seite, const Teilnehmer& teilnehmer)
     return seite.nr != 0 && seite.nr == teilnehmer.lfd_nr;
 }
 
-/// His record names the other side as his opponent of that round. Whoever took the number over later
-/// has no such game.
+/// His record names the other side as his opponent of that round, or that round as his bye. Whoever took
+/// the number over later has no such game.
 bool hat_gespielt(const Spiel& spiel, const Seite& seite, const Teilnehmer& teilnehmer)
 {
+    if (spiel.runde < 1 || spiel.runde > hoechste_runde)
+        return false;
     const Seite& gegner = &seite == &spiel.a ? spiel.b : spiel.a;
-    return spiel.runde >= 1 && spiel.runde <= hoechste_runde && teilnehmer.runde(spiel.runde).ru == gegner.nr;
+    if (gegner.nr == 0)
+        return teilnehmer.freilos == spiel.runde;
+    return teilnehmer.runde(spiel.runde).ru == gegner.nr;
 }
 
 /// Start numbers pass on: a deleted participant's number goes to the next one typed in or added. So the

@@ -84,6 +84,21 @@ TEST(GruppeSpTausch, LeavesTheGameOfOneTypedInByHandWhoLeftToHimWhenALateEntryTa
     }
 }
 
+TEST(AktualRunden, GivesTheByeOfOneTypedInByHandOnlyToWhoeverHadIt)
+{
+    Teilnehmer hatte_es = gemeldet(6, "Herren", "P6", "NU6");
+    hatte_es.freilos = 1;
+    const std::pair<Teilnehmer, QString> cases[] = {
+        {hatte_es, "P6|Herren|NU6"},
+        {gemeldet(6, "Herren", "P6", "NU6"), "alt|alt|"}, // a late entry who has his number by now
+    };
+    for (const auto& [teilnehmer, expected] : cases) {
+        std::vector<Spiel> runde{{.runde = 1, .a = alte_seite(6, "")}};
+        aktual_runden(runde, "Herren", std::array{teilnehmer});
+        EXPECT_EQ(schluessel(runde[0].a), expected);
+    }
+}
+
 class RundeZuruecksetzen : public DeskTest {
 protected:
     /// Three rounds of five, four and three games.
