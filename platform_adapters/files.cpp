@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -72,26 +73,38 @@ bool replace_and_flush(const QString& path, QByteArrayView content)
     return true;
 }
 
-/// QSaveFile always waits for the disk, which the many copies of one action must not. Each draft has a
-/// name of its own, since another program may be writing into the same folder, such as that of the display.
+/// Creates a draft under a name of its own in that folder, since another program may be writing into the
+/// same folder, such as that of the display. Not a QTemporaryFile: that keeps its handle open until it is
+/// destroyed, and Windows renames no open file.
+bool open_draft(QFile& draft, const QString& folder)
+{
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const quint32 name = QRandomGenerator::global()->generate();
+        draft.setFileName(folder + QString("/~neu_%1.tmp").arg(name, 8, 16, QChar('0')));
+        if (draft.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return true;
+        if (!draft.exists())
+            return false;
+    }
+    return false;
+}
+
+/// QSaveFile always waits for the disk, which the many copies of one action must not.
 bool replace_without_flush(const QString& path, QByteArrayView content)
 {
-    QTemporaryFile draft(QFileInfo(path).path() + "/~neu_XXXXXX.tmp");
-    const bool written =
-        draft.open() && draft.write(content.data(), content.size()) == content.size() && draft.flush();
-    // A draft is made for its owner alone; the copy is for others to read as well.
-    constexpr auto readable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                              QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (!written || !draft.setPermissions(QFileInfo::exists(path) ? QFile::permissions(path) : readable))
+    QFile draft;
+    if (!open_draft(draft, QFileInfo(path).path()))
         return false;
+    const bool written = draft.write(content.data(), content.size()) == content.size();
     draft.close();
 
     std::error_code error;
-    std::filesystem::rename(draft.filesystemFileName(), QFile(path).filesystemFileName(), error);
-    if (error)
-        return false;
-    draft.setAutoRemove(false);
-    return true;
+    if (written)
+        std::filesystem::rename(draft.filesystemFileName(), QFile(path).filesystemFileName(), error);
+    if (written && !error)
+        return true;
+    draft.remove();
+    return false;
 }
 
 } // namespace
