@@ -94,15 +94,6 @@ protected:
     }
 };
 
-void show_aside(QWidget* parent, const Box& box)
-{
-    // It outlives a dialog that is just closing.
-    QWidget* owner = parent ? parent->window() : nullptr;
-    while (owner && !owner->isVisible() && owner->parentWidget())
-        owner = owner->parentWidget()->window();
-    (new AsideBox(box, owner))->show_aside();
-}
-
 class Note : public QLabel {
 public:
     Note(const QString& text, QWidget* parent) : QLabel(text, parent, Qt::ToolTip)
@@ -129,9 +120,16 @@ public:
 
 void show(QWidget* parent, const Box& box)
 {
-    if (box.timeout_ms > 0)
-        return show_aside(parent, box);
     run(parent, box, QMessageBox::Ok);
+}
+
+void show_aside(QWidget* parent, const Box& box)
+{
+    // It outlives a dialog that is just closing.
+    QWidget* owner = parent ? parent->window() : nullptr;
+    while (owner && !owner->isVisible() && owner->parentWidget())
+        owner = owner->parentWidget()->window();
+    (new AsideBox(box, owner))->show_aside();
 }
 
 bool ask(QWidget* parent, const Box& box, Default preset)
@@ -164,8 +162,8 @@ void show_failure(QWidget* parent, const QString& text)
 
 void show_display_failure(const QString& name)
 {
-    show(QApplication::activeWindow(),
-         {.text = "Fehler beim speichern: " + name, .title = "Extern-Anzeige", .timeout_ms = 3000});
+    show_aside(QApplication::activeWindow(),
+               {.text = "Fehler beim speichern: " + name, .title = "Extern-Anzeige", .timeout_ms = 3000});
 }
 
 } // namespace message

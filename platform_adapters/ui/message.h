@@ -17,11 +17,15 @@ struct Box {
     QString text;
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int timeout_ms = 0; ///< Unless 0, the box closes by itself after this time, and takes no key.
+    int timeout_ms = 0; ///< Unless 0, the box closes by itself after this time.
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
 };
 
 void show(QWidget* parent, const Box& box);
+
+/// A box that closes by itself, for a window where entry goes on meanwhile: it takes neither the focus nor
+/// a key, and nobody waits for it, so that every key reaches the window as if the box were not there.
+void show_aside(QWidget* parent, const Box& box);
 
 enum class Default { yes, no };
 

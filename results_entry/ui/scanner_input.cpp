@@ -127,5 +127,5 @@ void ScannerInput::decode()
 
 void ScannerInput::refuse(const Abweisung& abweisung)
 {
-    message::show(this, {.text = abweisung.text, .timeout_ms = abweisung.dauer_ms});
+    message::show_aside(this, {.text = abweisung.text, .timeout_ms = abweisung.dauer_ms});
 }

@@ -139,8 +139,8 @@ TEST_F(TypeAheadTest, AQuestionAnsweredAheadOrByItsButtonLetsTheNextKeysThrough)
 TEST_F(TypeAheadTest, ABoxThatClosesByItselfTakesNoKey)
 {
     at("QMessageBox", QEvent::Show, "12");
-    message::show(&behind,
-                  {.text = "Fehler beim speichern: x", .title = "Extern-Anzeige", .timeout_ms = 3000});
+    message::show_aside(&behind,
+                        {.text = "Fehler beim speichern: x", .title = "Extern-Anzeige", .timeout_ms = 3000});
     post_keys("3");
 
     expect_behind("123");

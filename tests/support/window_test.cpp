@@ -162,8 +162,6 @@ void WindowTest::note(const QMessageBox& box)
 void WindowTest::answer(QMessageBox& box)
 {
     note(box);
-    if (boxes_.back().timeout_ms > 0)
-        return; // Nobody clicks a box that closes by itself.
 
     QMessageBox::StandardButton button = QMessageBox::Ok;
     if (!box.button(QMessageBox::Ok)) {
