@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -150,6 +151,25 @@ TEST_F(TypeAheadTest, ABoxThatClosesByItselfTakesNoKey)
     EXPECT_EQ(QApplication::activeWindow(), &behind);
     box->button(QMessageBox::Ok)->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !behind.findChild<QMessageBox*>(); }));
+}
+
+TEST_F(TypeAheadTest, ABoxThatClosesByItselfOutsideEntryTakesTheEnterMeantForIt)
+{
+    int enters_behind = 0;
+    ::QObject::connect(behind_field, &QLineEdit::returnPressed, [&] { ++enters_behind; });
+    bool closed_before_its_time = false;
+    at("QMessageBox", QEvent::Show, "\n");
+    at("QMessageBox", QEvent::Hide, [&] {
+        const auto* box = behind.findChild<QMessageBox*>();
+        const auto* timer = box ? box->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+        closed_before_its_time = timer && timer->isActive();
+        post_keys("7");
+    });
+    message::show(&behind, {.text = "Datei gespeichert !", .timeout_ms = 60000});
+
+    expect_behind("7");
+    EXPECT_TRUE(closed_before_its_time);
+    EXPECT_EQ(enters_behind, 0);
 }
 
 } // namespace
