@@ -18,6 +18,16 @@ std::vector<Failure> start_up(const Desk& desk)
     return failures;
 }
 
+namespace {
+
+/// The explanations speak of one file. Here they speak of several.
+QString of_several_files(const QString& absatz)
+{
+    return absatz.startsWith("Ist sie ") ? "Sind sie " + absatz.sliced(8) : absatz;
+}
+
+} // namespace
+
 QString start_failures_text(std::span<const Failure> failures, const std::optional<QString>& kein_schreiben)
 {
     // A failure's first paragraph names its file; what follows explains, and is often the same for all.
@@ -42,7 +52,7 @@ QString start_failures_text(std::span<const Failure> failures, const std::option
         text += namen.join('\n');
     // Where the folder takes nothing, that is the explanation.
     if (gemeinsam && !kein_schreiben)
-        text += *gemeinsam;
+        std::ranges::transform(*gemeinsam, std::back_inserter(text), of_several_files);
     return text.join("\n\n");
 }
 

@@ -1,3 +1,4 @@
+#include "app_shell/start_up.h"
 #include "app_shell/ui/program.h"
 #include "app_shell/ui/start_menu.h"
 #include "data_store/vorgang.h"
@@ -147,6 +148,21 @@ TEST_F(ProgramTest, AFolderThatCantBeWrittenGivesOneBoxThatNamesEveryFile)
             EXPECT_THAT(texts[0], HasText(QString("'") + name + "' kann nicht geschrieben werden"));
         EXPECT_THAT(texts[0], Not(HasText("läuft bereits")));
     }
+}
+
+TEST(StartFailuresText, AsksAboutOneFileOrAboutSeveral)
+{
+    const FileError held("/t/ch_Teiln.dbf", "kann nicht gelöscht werden",
+                         "Ist sie in einem anderen Programm geöffnet ?");
+    const FileError also_held("/t/ch_Ak_ausw.dbf", "kann nicht gelöscht werden",
+                              "Ist sie in einem anderen Programm geöffnet ?");
+    EXPECT_EQ(start_failures_text(std::vector<Failure>{held}, std::nullopt), held.text());
+    EXPECT_EQ(start_failures_text(std::vector<Failure>{held, also_held, held}, std::nullopt),
+              "Die Datei 'ch_Teiln.dbf' kann nicht gelöscht werden !\n"
+              "Die Datei 'ch_Ak_ausw.dbf' kann nicht gelöscht werden !\n\n"
+              "Sind sie in einem anderen Programm geöffnet ?\n\n"
+              "Verzeichnis:  " +
+                  QDir::toNativeSeparators("/t"));
 }
 
 TEST_F(ProgramTest, AnActionThatWasCutOffIsNamedOnceAtTheNextStart)

@@ -1,9 +1,11 @@
 #include "platform_adapters/code_page.h"
 #include "platform_adapters/collation.h"
+#include "platform_adapters/text.h"
 #include "platform_adapters/ui/text_field.h"
 #include "tests/support/window_test.h"
 
 #include <QClipboard>
+#include <QTextBoundaryFinder>
 
 using testing::ElementsAre;
 
@@ -41,6 +43,17 @@ TEST(Collation, EqualKeysKeepTheirOrderInBothDirections)
     const std::vector<int> keys{1, 2, 1, 2};
     EXPECT_THAT(order_by(keys, std::identity()), ElementsAre(0, 2, 1, 3));
     EXPECT_THAT(order_by(keys, std::identity(), Direction::descending), ElementsAre(1, 3, 0, 2));
+}
+
+TEST(OnOneLine, LeavesNoPlaceToBreakTheLineAndNothingToSee)
+{
+    for (const QString path : {"C:\\EXTERNE_v_ERGEBNISANZEIGE\\Langname_Spieler_fuer_Urkunden.xlsx",
+                               "/home/mein Turnier/x-y.xlsx", "C:\\Übung\\\U0001F3D3.xlsx"}) {
+        const QString joined = on_one_line(path);
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, joined);
+        EXPECT_EQ(breaks.toNextBoundary(), joined.size()) << path.toStdString();
+        EXPECT_EQ(QString(joined).remove(QChar(0x2060)), path);
+    }
 }
 
 using TextFieldTest = WindowTest;
