@@ -222,14 +222,17 @@ protected:
         return keys;
     }
 
-    static QStringList names_in(const report::List& list)
+    /// The last cell of each row in which Kai played.
+    static QStringList kai_in(const report::List& list)
     {
-        QStringList names;
+        QStringList cells;
         for (const report::Group& group : list.groups) {
-            for (const QStringList& row : group.rows)
-                names += row.filter("Eibe Kai");
+            for (const QStringList& row : group.rows) {
+                if (row.contains("Eibe Kai"))
+                    cells += row.last();
+            }
         }
-        return names;
+        return cells;
     }
 
     /// Kai's games keep his keys, stay out of the file and are listed as not taken; the others go up.
@@ -245,10 +248,16 @@ protected:
         const QString path = drive.filePath(QString("upload%1.xml").arg(++uploads_));
         will_choose_file(path);
         click(later, "Cmd_XML_erstellen");
-        // A side without a player id has nothing to name wrongly.
+        // A side without a player id has nothing to name wrongly. One who has is named with the person to
+        // whom the download now gives his id, and the box says what the desk can do.
+        const bool wrong_id = keys != "|";
         std::vector<Matcher<QString>> boxes;
-        if (keys != "|")
-            boxes.push_back(HasText("FEHLER 'PLAYER'-Zuordnung"));
+        if (wrong_id) {
+            boxes.push_back(AllOf(HasText("FEHLER 'PLAYER'-Zuordnung"),
+                                  HasText("Die Player-Nr PLAYER4 von Eibe Kai gehört im Click-tt Download zu "
+                                          "Farn Pia (NU5).\n\n2 Spiele dieser Altersklasse wurden nicht"),
+                                  HasText("Handabgleich"), HasText("von Hand in Click-tt eintragen")));
+        }
         boxes.push_back(HasText("E R L E D I G T"));
         EXPECT_THAT(take_texts(), ElementsAreArray(boxes));
 
@@ -261,8 +270,12 @@ protected:
 
         const auto vergleich = ordner.open<Vergleichsspiel>("Ak_CH_Vergleich.dbf");
         const std::vector<Vergleichsspiel> spiele(vergleich.begin(), vergleich.end());
-        EXPECT_THAT(names_in(Einzelergebn_1(spiele)), IsEmpty());
-        EXPECT_THAT(names_in(Einzelergebn_2(spiele)), SizeIs(2));
+        EXPECT_THAT(kai_in(Einzelergebn_1(spiele)), IsEmpty());
+        const auto cause = wrong_id ? "Player-Nr PLAYER4 von Eibe Kai\ngehört im Download zu Farn Pia:\n"
+                                      "von Hand zuordnen (Aktualisieren)\noder in Click-tt eintragen"
+                                    : "Teilnehmer ohne Click-tt Daten";
+        const std::vector<Person> personen = TableOf<Person>(ordner.read(datei::Spieler_ttr)).records();
+        EXPECT_THAT(kai_in(Einzelergebn_2(spiele, PersonenNachId(personen))), ElementsAre(cause, cause));
     }
 
     /// From the upload page, which the first check opened.
