@@ -164,17 +164,9 @@ QString stelle(QByteArrayView text, qsizetype byte)
         .arg(QString::fromUtf8(davor.sliced(zeile)).size() + 1);
 }
 
-/// A character that can't be seen is written with its code: "Unerwartet '[Code 0x01]'."
-QString sichtbar(const QString& text)
+bool sichtbar(QChar character)
 {
-    QString shown;
-    for (const QChar character : text) {
-        if (character.isPrint() || character == u' ')
-            shown += character;
-        else
-            shown += "[Code " + hex(character.unicode()) + ']';
-    }
-    return shown;
+    return character.isPrint() || character == u' ';
 }
 
 } // namespace
@@ -241,9 +233,14 @@ std::optional<QString> xml_fehler(QByteArrayView xml)
         reader.readNext();
     if (!reader.hasError())
         return std::nullopt;
-    // The reader stands behind the character it could not take.
+    // The reader stands behind the character it could not take. One that can't be seen is named by its code,
+    // and left out of the reader's text.
     const QString gelesen = QString::fromUtf8(xml).left(reader.characterOffset());
     const qsizetype zeile = gelesen.lastIndexOf(u'\n') + 1;
-    return "Die Daten ergeben kein gültiges XML: " + sichtbar(reader.errorString()) +
-           QString(" (Zeile %1, Spalte %2)").arg(reader.lineNumber()).arg(gelesen.size() - zeile);
+    QString ort = QString("Zeile %1, Spalte %2").arg(reader.lineNumber()).arg(gelesen.size() - zeile);
+    if (!gelesen.isEmpty() && !sichtbar(gelesen.back()))
+        ort += ", Zeichen-Code " + hex(gelesen.back().unicode());
+    QString grund = reader.errorString();
+    grund.removeIf([](QChar character) { return !sichtbar(character); });
+    return "Die Daten ergeben kein gültiges XML: " + grund + " (" + ort + ')';
 }

@@ -25,6 +25,13 @@ TEST(CodePage, FoldsTheLettersThatItLacksToTheirBaseLetters)
     EXPECT_EQ(cp1252::fold(u"漢 € ∑ ǅ"), "漢 € ∑ ǅ");
 }
 
+TEST(CodePage, ComposesLettersWrittenWithSeparateAccentsBeforeItFolds)
+{
+    EXPECT_EQ(cp1252::storable(u"Mu\u0308ller, S\u030Cimon, C\u030Cech, x\u0308, 漢 €", u'_'),
+              "Müller, Šimon, Cech, x, _ €");
+    EXPECT_EQ(cp1252::storable(u"漢 Li\u0301"), " Lí");
+}
+
 TEST(Collation, FollowsTheGermanOrder)
 {
     const QStringList in_order{"",       " 987",   "-ohne-", "1200",     "9",       "Abel",
