@@ -2,7 +2,11 @@
 
 #include "platform_adapters/code_page.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QMenu>
 
 #include <algorithm>
 #include <utility>
@@ -72,6 +76,30 @@ QSize TextField::sizeHint() const
     constexpr int frame_and_cursor = 18;
     return {fontMetrics().horizontalAdvance(u'N') * std::min(maxLength(), widest) + frame_and_cursor,
             QLineEdit::sizeHint().height()};
+}
+
+void TextField::paste_composed()
+{
+    if (!isReadOnly())
+        insert(QApplication::clipboard()->text().normalized(QString::NormalizationForm_C));
+}
+
+void TextField::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste))
+        return paste_composed();
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextField::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    if (auto* paste = menu->findChild<QAction*>("edit-paste")) {
+        paste->disconnect();
+        connect(paste, &QAction::triggered, this, &TextField::paste_composed);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void TextField::focusInEvent(QFocusEvent* event)

@@ -52,6 +52,13 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
+    // Pasted text is composed before the field counts its letters, as it often comes with separate accents,
+    // which the field's length would otherwise count as letters.
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
+    void paste_composed();
+
     CodePageValidator* code_page_;
 };

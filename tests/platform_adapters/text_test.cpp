@@ -64,6 +64,13 @@ TEST_F(TextFieldTest, TakesOnlyWhatATableCanStore)
 
     field.show_stored("von Ahorn");
     EXPECT_EQ(field.text(), "von Ahorn");
+
+    // Its length counts the letters once they are composed.
+    TextField name("in_name", 20);
+    show_window(name);
+    QApplication::clipboard()->setText("Mu\u0308ller-Lu\u0308denscheid H");
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name.text(), "Müller-Lüdenscheid H");
 }
 
 } // namespace
