@@ -115,7 +115,7 @@ private:
                (beide(&Seite::ak_group) && spiel.a.ak_group == spiel.b.ak_group);
     }
 
-    /// After the competition's players, once for each competition, as only a newer download mends it.
+    /// After the competition's players, once for each competition, with the number of games held back.
     void fremde_nummern_melden(const Disziplin& schluessel)
     {
         for (const auto& befund : fremde_nummer_[schluessel])
