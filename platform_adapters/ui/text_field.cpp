@@ -26,6 +26,17 @@ QString storable(QString text)
     return kept;
 }
 
+/// Newer Qt names the action; older Qt only shows its shortcut.
+QAction* paste_action(const QMenu& menu)
+{
+    const QString shortcut = '\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu.actions()) {
+        if (action->objectName() == "edit-paste" || action->text().endsWith(shortcut))
+            return action;
+    }
+    return nullptr;
+}
+
 bool stays_in_window(const QFocusEvent& event)
 {
     return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason;
@@ -94,7 +105,7 @@ void TextField::keyPressEvent(QKeyEvent* event)
 void TextField::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
-    if (auto* paste = menu->findChild<QAction*>("edit-paste")) {
+    if (QAction* paste = paste_action(*menu)) {
         paste->disconnect();
         connect(paste, &QAction::triggered, this, &TextField::paste_composed);
     }

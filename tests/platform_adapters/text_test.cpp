@@ -4,6 +4,8 @@
 #include "tests/support/window_test.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 
 using testing::ElementsAre;
 
@@ -70,6 +72,20 @@ TEST_F(TextFieldTest, TakesOnlyWhatATableCanStore)
     show_window(name);
     QApplication::clipboard()->setText("Mu\u0308ller-Lu\u0308denscheid H");
     press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name.text(), "Müller-Lüdenscheid H");
+
+    name.clear();
+    QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, {1, 1}, name.mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(&name, &menu_key);
+    auto* menu = name.findChild<QMenu*>();
+    ASSERT_TRUE(menu);
+    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    const QList<QAction*> actions = menu->actions();
+    const auto paste =
+        std::ranges::find_if(actions, [&](QAction* a) { return a->text().endsWith(shortcut); });
+    ASSERT_NE(paste, actions.end());
+    (*paste)->trigger();
+    menu->close();
     EXPECT_EQ(name.text(), "Müller-Lüdenscheid H");
 }
 
