@@ -45,14 +45,14 @@ protected:
     const SamplePerson ida{"M" + decomposed_u + "ller", "Ida", "TSV M" + decomposed_u + "nchen", "NU-I"};
     const SamplePerson ina{"Mu&#776;ller", "Ina", "TSV Mu&#x308;nchen", "NU-N"};
 
-    std::vector<SamplePerson> men()
+    std::vector<SamplePerson> men() const
     {
         std::vector<SamplePerson> persons = sample_persons(1, 6);
         persons.insert(persons.begin() + 2, {wang, li});
         return persons;
     }
 
-    std::vector<SamplePerson> girls()
+    std::vector<SamplePerson> girls() const
     {
         std::vector<SamplePerson> persons = sample_persons(41, 4);
         persons.insert(persons.begin(), {ida, ina});
