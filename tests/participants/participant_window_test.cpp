@@ -106,6 +106,19 @@ TEST_F(ParticipantWindowTest, AFieldIsEnteredFromTheKeyboardAlone)
     EXPECT_THAT(take_texts(), IsEmpty());
 }
 
+TEST_F(ParticipantWindowTest, ANameOfLettersThatTheTablesLackIsRefusedWithItsReason)
+{
+    open();
+    type("王 小明\n\n\n\n\n\n");
+    EXPECT_THAT(take_texts(),
+                ElementsAre(HasText("Der Name ist leer !\n\nDie Zeichen \"王小明\" gibt es im")));
+    EXPECT_THAT(rows_of(*window, "in_Grid1"), IsEmpty());
+
+    type("Mu\u0308ller U\u0308we\n\n\n\n\n\n");
+    EXPECT_THAT(rows_of(*window, "in_Grid1"), ElementsAre("1|Müller Üwe|||||"));
+    EXPECT_THAT(take_texts(), IsEmpty());
+}
+
 TEST_F(ParticipantWindowTest, AChangeTouchesOnlyItsFieldsAndWarnsAboutClickTt)
 {
     add_sample_class(ordner, "Herren", 4);

@@ -5,6 +5,8 @@
 #include "tests/support/window_test.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTextBoundaryFinder>
 
 using testing::ElementsAre;
@@ -25,6 +27,13 @@ TEST(CodePage, FoldsTheLettersThatItLacksToTheirBaseLetters)
     EXPECT_EQ(cp1252::fold(u"Łukasz Wójcik, KS Śląsk, Řehoř Čech, Iğdır, Đoković, Øster, Šťáva"),
               "Lukasz Wójcik, KS Slask, Rehor Cech, Igdir, Dokovic, Øster, Štáva");
     EXPECT_EQ(cp1252::fold(u"漢 € ∑ ǅ"), "漢 € ∑ ǅ");
+}
+
+TEST(CodePage, ComposesLettersWrittenWithSeparateAccentsBeforeItFolds)
+{
+    EXPECT_EQ(cp1252::storable(u"Mu\u0308ller, S\u030Cimon, C\u030Cech, x\u0308, 漢 €", u'_'),
+              "Müller, Šimon, Cech, x, _ €");
+    EXPECT_EQ(cp1252::storable(u"漢 Li\u0301"), " Lí");
 }
 
 TEST(Collation, FollowsTheGermanOrder)
@@ -70,6 +79,27 @@ TEST_F(TextFieldTest, TakesOnlyWhatATableCanStore)
 
     field.show_stored("von Ahorn");
     EXPECT_EQ(field.text(), "von Ahorn");
+
+    // Its length counts the letters once they are composed.
+    TextField name("in_name", 20);
+    show_window(name);
+    QApplication::clipboard()->setText("Mu\u0308ller-Lu\u0308denscheid H");
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name.text(), "Müller-Lüdenscheid H");
+
+    name.clear();
+    QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, {1, 1}, name.mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(&name, &menu_key);
+    auto* menu = name.findChild<QMenu*>();
+    ASSERT_TRUE(menu);
+    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    const QList<QAction*> actions = menu->actions();
+    const auto paste =
+        std::ranges::find_if(actions, [&](QAction* a) { return a->text().endsWith(shortcut); });
+    ASSERT_NE(paste, actions.end());
+    (*paste)->trigger();
+    menu->close();
+    EXPECT_EQ(name.text(), "Müller-Lüdenscheid H");
 }
 
 } // namespace

@@ -149,6 +149,40 @@ void Clerk::update_and_match(const SampleDownload& download)
     expect_boxes({"Handabgleich nötig !", "Die beiden Namen sind nicht", "Aktualisierung abgeschlossen !"});
 }
 
+void Clerk::update(const SampleDownload& download)
+{
+    in_window("Cmd_Neues_Turnier", "FORM_CLICKTT_ABGLEICH", [&](QWidget& window) {
+        click(window, "cmd_neues_Turnier");
+        will_choose_file(download.write_to(drive.filePath("teilnehmer.xml")));
+        click(window, "Page1/Cmd_Click_aktualisieren");
+        click(window, "Page1/Cmd_Beenden");
+    });
+    expect_boxes({"Aktualisierung abgeschlossen !"});
+}
+
+void Clerk::update_and_match_by_name(const SampleDownload& download,
+                                     const std::pair<QString, QString>& crossed)
+{
+    in_window("Cmd_Neues_Turnier", "FORM_CLICKTT_ABGLEICH", [&](QWidget& window) {
+        click(window, "cmd_neues_Turnier");
+        will_choose_file(download.write_to(drive.filePath("teilnehmer.xml")));
+        click(window, "Page1/Cmd_Click_aktualisieren");
+        mark(window, "Lst_Spi_TTR", crossed.first);
+        mark(window, "Lst_tt_Alle", crossed.second);
+        will_answer({QMessageBox::No});
+        click(window, "Cmd_TTR_Tausch");
+        while (!rows_of(window, "Lst_Spi_TTR").isEmpty()) {
+            const QString name = rows_of(window, "Lst_Spi_TTR").front().section(u'|', 0, 0);
+            mark(window, "Lst_Spi_TTR", name);
+            mark(window, "Lst_tt_Alle", name);
+            click(window, "Cmd_TTR_Tausch");
+        }
+        click(window, "Page3/Cmd_Beenden");
+        click(window, "Page1/Cmd_Beenden");
+    });
+    expect_boxes({"Handabgleich nötig !", "Die beiden Namen sind nicht", "Aktualisierung abgeschlossen !"});
+}
+
 void Clerk::create_round(const QString& ak)
 {
     ScoreBook& book = books.at(ak);
@@ -358,7 +392,7 @@ QString Clerk::export_certificates(const QString& ak)
     return drive.filePath("EXTERNE_v_ERGEBNISANZEIGE/__Urkunden_Daten.csv");
 }
 
-QString Clerk::upload()
+QString Clerk::upload(const QStringList& boxes)
 {
     const QString path = drive.filePath("Turnier_Ergebnisse.xml");
     // The page asks whether the download is of today, and goes by the date of this file.
@@ -370,6 +404,6 @@ QString Clerk::upload()
         click(window, "Cmd_XML_erstellen");
         click(window, "Page2/Cmd_Beenden");
     });
-    expect_boxes({"E R L E D I G T"});
+    expect_boxes(boxes);
     return path;
 }

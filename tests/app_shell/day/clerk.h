@@ -19,6 +19,13 @@ protected:
     /// The first person who is left over is the first participant who is.
     void update_and_match(const SampleDownload& download);
 
+    /// A newer download that leaves nobody over.
+    void update(const SampleDownload& download);
+
+    /// Each person who is left over is the participant whom the lists show with the same name. First the
+    /// desk tries the pair that `crossed` names the wrong way round, and answers No when it is asked.
+    void update_and_match_by_name(const SampleDownload& download, const std::pair<QString, QString>& crossed);
+
     void create_round(const QString& ak);
     void redo_round(const QString& ak);
 
@@ -42,7 +49,7 @@ protected:
     QString export_workbook(const QString& ak, const QString& button);
     QString export_web_page(const QString& ak, const QString& button);
     QString export_certificates(const QString& ak);
-    QString upload();
+    QString upload(const QStringList& boxes = {"E R L E D I G T"});
 
     std::map<QString, ScoreBook> books;
 
