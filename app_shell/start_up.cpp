@@ -8,8 +8,21 @@
 
 #include <algorithm>
 
+namespace {
+
+/// A draft that stays behind does no harm, but each crash would add one.
+void entwuerfe_entfernen(const Desk& desk)
+{
+    for (const QString& folder :
+         {desk.ordner.path(), desk.ordner.path_of("CH__COPY"), desk.anzeige.anzeigeordner()})
+        attempt_each({[&] { files::remove_drafts(folder); }});
+}
+
+} // namespace
+
 std::vector<Failure> start_up(const Desk& desk)
 {
+    entwuerfe_entfernen(desk);
     std::vector<Failure> failures = arbeitsordner_vorbereiten(desk.ordner);
     // Before anything reads the participants' rounds: the copies for the display are the first.
     std::ranges::move(attempt_each({[&] { ergebnisse_abgleichen(desk.ordner); }}),

@@ -43,6 +43,19 @@ void patch(const QString& path, std::span<const Patch> patches);
 /// Removing a file that is not there is no failure.
 void remove(const QString& path);
 
+/// Puts the file in the place of another in one step, replacing it.
+void move(const QString& from, const QString& to);
+
+/// Removes the folder with everything in it. A folder that is not there is no failure.
+void remove_folder(const QString& path);
+
+/// Whether the file, when it exists, may be written: it is neither read-only nor locked against changes.
+bool can_replace(const QString& path);
+
+/// Removes the drafts that writes of this program left in the folder when they were cut off, once they are
+/// older than any write that may still be going on.
+void remove_drafts(const QString& folder);
+
 /// Whether a new file can be made in the folder. Leaves nothing behind.
 bool can_write_in(const QString& folder);
 

@@ -149,7 +149,7 @@ TEST_F(ProgramTest, AFolderThatCantBeWrittenGivesOneBoxThatNamesEveryFile)
     }
 }
 
-TEST_F(ProgramTest, AnActionThatWasCutOffIsNamedOnceAtTheNextStart)
+TEST_F(ProgramTest, AnActionThatWasCutOffIsNamedAtEveryStartUntilItIsDone)
 {
     vorgang_beginnen(ordner, "Restore (Laden) aus dem Verzeichnis:\nE:\\Sicherung");
     start_and_end(ordner.path());
@@ -160,6 +160,9 @@ TEST_F(ProgramTest, AnActionThatWasCutOffIsNamedOnceAtTheNextStart)
                              "Bitte den Vorgang wiederholen, bevor weitergearbeitet wird !");
     EXPECT_EQ(boxes[0].title, "ACHTUNG:");
 
+    start_and_end(ordner.path());
+    EXPECT_THAT(take_texts(), ElementsAre(HasText("E:\\Sicherung")));
+    vorgang_beenden(ordner, "Restore (Laden) aus dem Verzeichnis:\nF:\\anderswo");
     start_and_end(ordner.path());
     EXPECT_THAT(take_texts(), IsEmpty());
 }
