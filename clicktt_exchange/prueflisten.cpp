@@ -36,6 +36,8 @@ QString einzelsaetze(const Vergleichsspiel& spiel)
 
 QString ursache(const Vergleichsspiel& spiel)
 {
+    if (spiel.ok == Vergleichsspiel::liegengeblieben)
+        return "alte Runde (Klasse zusammengelegt, umbenannt oder zurückgesetzt)";
     if (spiel.saetze == 0)
         return "kein Ergebnis";
     if (ohne_schluessel(spiel.a) || ohne_schluessel(spiel.b))

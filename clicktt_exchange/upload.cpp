@@ -90,7 +90,7 @@ private:
             const Disziplin schluessel = disziplin(spiel.a.ak_group, spiel.type0);
             const auto konkurrenz = zu_melden_.find(schluessel);
             const bool fremd = ist_einzel(schluessel) && traegt_fremde_nummer(spiel);
-            spiel.ok = bereitschaft(spiel, fremd);
+            spiel.ok = spiel.aus_alter_runde ? Vergleichsspiel::liegengeblieben : bereitschaft(spiel, fremd);
             spiel.ak_tour = konkurrenz == zu_melden_.end() ? 0 : Vergleichsspiel::bereit;
             if (spiel.wird_gemeldet())
                 konkurrenz->push_back(&spiel);

@@ -60,9 +60,10 @@ Umbenennung umbenennung(const Arbeitsordner& ordner, const QString& alt, const Q
     if (gespielt.isEmpty())
         return u;
     u.verliert_runden = true;
-    u.frage += "\n\nACHTUNG: Die schon erstellten Runden werden NICHT übernommen !\n" + gespielt.join(",  ") +
-               "\n\nDie Klasse beginnt wieder mit Runde 1. Die Spiele der alten Runden gehen nicht in "
-               "die Tabelle und nicht in den Click-tt Upload ein.";
+    u.frage +=
+        "\n\nACHTUNG: Die schon erstellten Runden werden NICHT übernommen !\n" + gespielt.join(",  ") +
+        "\n\nDie Klasse beginnt wieder mit Runde 1. Die Spiele der alten Runden gehen nicht in "
+        "die Tabelle und nicht in den Click-tt Upload ein: dort stehen sie unter 'Nicht übernommene Spiele'.";
     return u;
 }
 

@@ -9,6 +9,9 @@
 #include "clicktt_exchange/download.h"
 #include "clicktt_exchange/handabgleich.h"
 #include "clicktt_exchange/neues_turnier.h"
+#include "clicktt_exchange/prueflisten.h"
+#include "clicktt_exchange/upload.h"
+#include "clicktt_exchange/upload_quellen.h"
 #include "data_store/structur_pruef.h"
 #include "data_store/vorgang.h"
 #include "participants/klassen_pflege.h"
@@ -168,11 +171,16 @@ protected:
         }
     }
 
-    /// The stored results of every round table in the working folder, whether a class lists it or not.
-    int stored_results() const
+    /// The stored results of every round table in the working folder, whether a class lists it or not, or of
+    /// those of the given classes.
+    int stored_results(const QStringList& klassen = {}) const
     {
         int stored = 0;
         for (const QString& name : files::names_in(ordner.path()).filter("_ru")) {
+            if (!klassen.isEmpty() && std::ranges::none_of(klassen, [&](const QString& ak) {
+                    return name.startsWith(Ak_Dateiname(ak) + "_ru");
+                }))
+                continue;
             for (const Spiel& spiel : ordner.open<Spiel>(name))
                 stored += !spiel.ist_freilos() && spiel.saetze != 0 ? 1 : 0;
         }
@@ -644,6 +652,20 @@ TEST_F(CrashTest, AMergeOrARename)
         EXPECT_EQ(asked, c.asks_at_round_1);
         EXPECT_EQ(declined.has_value(), c.asks_at_round_1);
         EXPECT_EQ(stored_results(), played);
+
+        // Once the old class is gone, the upload holds all the old games back, so that the check list of the
+        // games not taken shows them.
+        Ak_Ausw_abgleichen(desk);
+        const auto vergleich = upload_erstellen(std::array{Konkurrenz{.file_kopf = "<tournament>"}}, {},
+                                                spiele_sammeln(ordner, {.klassen = bGruppe1(ordner)}))
+                                   .vergleich;
+        const auto liste = Einzelergebn_2(vergleich);
+        int listed = 0;
+        for (const report::Group& group : liste.groups) {
+            for (const QStringList& row : group.rows)
+                listed += row.back().startsWith("alte Runde") ? 1 : 0;
+        }
+        EXPECT_EQ(listed, stored_results({c.alt, c.neu}));
     }
     RecordProperty("kills", kills);
 }
