@@ -10,12 +10,14 @@
 
 namespace {
 
-/// A draft that stays behind does no harm, but each crash would add one.
+/// A draft that stays behind does no harm, but each crash would add one. The display's folder is shared by
+/// the runs in other working folders, whose drafts live a moment only.
 void entwuerfe_entfernen(const Desk& desk)
 {
-    for (const QString& folder :
-         {desk.ordner.path(), desk.ordner.path_of("CH__COPY"), desk.anzeige.anzeigeordner()})
-        attempt_each({[&] { files::remove_drafts(folder); }});
+    constexpr qint64 other_runs_done = 10 * 60;
+    attempt_each({[&] { files::remove_drafts(desk.ordner.path()); },
+                  [&] { files::remove_drafts(desk.ordner.path_of("CH__COPY")); },
+                  [&] { files::remove_drafts(desk.anzeige.anzeigeordner(), other_runs_done); }});
 }
 
 } // namespace

@@ -211,16 +211,16 @@ bool can_replace(const QString& path)
     return !file.exists() || file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
 }
 
-void remove_drafts(const QString& folder)
+void remove_drafts(const QString& folder, qint64 older_than_seconds)
 {
     // Ours, those of QSaveFile next to a table, and the probe of `can_write_in`.
     static const QRegularExpression draft(
         R"(^(~neu_[0-9a-f]{8}\.tmp|~probe_\w{6}\.tmp|.+\.(dbf|cdx|fpt|ndx|txt)\.\w{6})$)",
         QRegularExpression::CaseInsensitiveOption);
-    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-10 * 60);
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-older_than_seconds);
     for (const QString& name : names_in(folder)) {
         const QFileInfo file(QDir(folder).filePath(name));
-        if (draft.match(name).hasMatch() && file.lastModified().toUTC() < stale)
+        if (draft.match(name).hasMatch() && file.lastModified().toUTC() <= stale)
             remove(file.filePath());
     }
 }

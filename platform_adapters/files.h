@@ -52,9 +52,9 @@ void remove_folder(const QString& path);
 /// Whether the file, when it exists, may be written: it is neither read-only nor locked against changes.
 bool can_replace(const QString& path);
 
-/// Removes the drafts that writes of this program left in the folder when they were cut off, once they are
-/// older than any write that may still be going on.
-void remove_drafts(const QString& folder);
+/// Removes the drafts that writes of this program left in the folder when they were cut off. In a folder that
+/// another run may be writing, only those older than the given seconds.
+void remove_drafts(const QString& folder, qint64 older_than_seconds = 0);
 
 /// Whether a new file can be made in the folder. Leaves nothing behind.
 bool can_write_in(const QString& folder);
