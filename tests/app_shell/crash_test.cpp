@@ -55,10 +55,11 @@ protected:
 
     /// Runs the action with its n-th write failing, for n = 1, 2, 3 … until it has no n-th write, each time
     /// from `before`. `check` looks at the folder that each failed action leaves. A copy for the results
-    /// display may fail without failing the action: it is tried again.
-    void fail_at_every_write(const Folder& before, const std::function<void()>& action,
-                             const std::function<void()>& check)
+    /// display may fail without failing the action: it is tried again. Gives the number of failed actions.
+    int fail_at_every_write(const Folder& before, const std::function<void()>& action,
+                            const std::function<void()>& check)
     {
+        int failures = 0;
         for (int nth = 1;; ++nth) {
             restore(before);
             bool failed = false;
@@ -66,11 +67,13 @@ protected:
                 const FailingWrite failing(nth);
                 failed = !failure_of(action).isEmpty();
                 if (!failing.happened())
-                    return;
+                    return failures;
             }
             SCOPED_TRACE(testing::Message() << "write " << nth << " failed");
-            if (failed)
+            if (failed) {
+                ++failures;
                 check();
+            }
         }
     }
 
@@ -575,6 +578,11 @@ TEST_F(CrashTest, ABackupThatCantReplaceAFileLeavesTheOneBeforeWhole)
 TEST_F(CrashTest, ARestore)
 {
     const auto [stick, _, saved] = saved_and_played_on(1, 2);
+    // A result of a saved round taken back, so that the restore brings that round table back too.
+    {
+        OffeneRunde offen(desk, *ordner.klasse("Jungen 18"), 1);
+        offen.speichern(mit_stand(offen.spiele()[0], {}));
+    }
     const Folder before = snapshot();
     const auto restore_backup = [&] { EXPECT_TRUE(zurueckladen(ordner, stick).empty()); };
 
@@ -592,7 +600,7 @@ TEST_F(CrashTest, ARestore)
         EXPECT_EQ(disagreeing_games_of_all_classes(), 0);
     }
     // Half restored, the games may disagree with their participants until the desk restores again.
-    fail_at_every_write(before, restore_backup, [&] {
+    const int failures = fail_at_every_write(before, restore_backup, [&] {
         expect_named_unless_unchanged(before, restore_vorgang);
         expect_a_clean_start();
         EXPECT_GE(stored_results(), saved);
@@ -602,6 +610,7 @@ TEST_F(CrashTest, ARestore)
         EXPECT_EQ(disagreeing_games_of_all_classes(), 0);
     });
     RecordProperty("kills", static_cast<int>(kills.size()));
+    RecordProperty("failures", failures);
 }
 
 // A merge and a rename write no round table, so no result is lost by them; the merged class's next round
@@ -615,19 +624,18 @@ TEST_F(CrashTest, AMergeOrARename)
     const int played = stored_results();
 
     const struct {
+        const char* what;
         QString alt, neu;
         bool asks_at_round_1;
-    } cases[] = {{"Jungen 18", "Herren", true}, {"Herren", "Herren A", false}};
-    int kills = 0;
+    } cases[] = {{"merge", "Jungen 18", "Herren", true}, {"rename", "Herren", "Herren A", false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.alt.toStdString() + " > " + c.neu.toStdString());
+        SCOPED_TRACE(c.what);
         restore(base);
         const QString name = umbenennung(ordner, c.alt, c.neu).frage.section(u'\n', 0, 0);
         const auto merge = [&] { klasse_umbenennen(ordner, c.alt, c.neu); };
         const std::vector<Folder> killed = killed_at_every_write(merge);
         const Folder after = snapshot();
         for (const Folder& state : killed) {
-            ++kills;
             expect_cut_off_named(state, base, after, name);
             expect_a_clean_start();
             EXPECT_EQ(stored_results(), played);
@@ -636,7 +644,7 @@ TEST_F(CrashTest, AMergeOrARename)
             EXPECT_EQ(ordner.teilnehmer_der_klasse(c.alt).size(), 0);
             EXPECT_EQ(ordner.klasse(c.neu).value_or(Altersklasse()).akt_runde, 0);
         }
-        fail_at_every_write(base, merge, [&] {
+        const int failures = fail_at_every_write(base, merge, [&] {
             expect_named_unless_unchanged(base, name);
             expect_a_clean_start();
             EXPECT_EQ(stored_results(), played);
@@ -666,8 +674,9 @@ TEST_F(CrashTest, AMergeOrARename)
                 listed += row.back().startsWith("alte Runde") ? 1 : 0;
         }
         EXPECT_EQ(listed, stored_results({c.alt, c.neu}));
+        RecordProperty(std::string("kills of the ") + c.what, static_cast<int>(killed.size()));
+        RecordProperty(std::string("failures of the ") + c.what, failures);
     }
-    RecordProperty("kills", kills);
 }
 
 // From the download's storing to the re-keying of the last round table, in both kinds of update.
@@ -677,8 +686,7 @@ TEST_F(CrashTest, AnUpdateAndAMatchingByHand)
     const struct {
         const char* what;
         std::optional<SamplePerson> typed_in;
-    } cases[] = {{"an update", {}}, {"a matching by hand", typed_in}};
-    int kills = 0;
+    } cases[] = {{"update", {}}, {"matching by hand", typed_in}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         played_tournament_from_download(c.typed_in);
@@ -694,7 +702,6 @@ TEST_F(CrashTest, AnUpdateAndAMatchingByHand)
         const std::vector<Folder> killed = killed_at_every_write(update);
         const Folder after = snapshot();
         for (const Folder& state : killed) {
-            ++kills;
             expect_cut_off_named(state, before, after, aktualisierung_vorgang);
             expect_a_clean_start();
             EXPECT_EQ(stored_results(), played);
@@ -703,7 +710,7 @@ TEST_F(CrashTest, AnUpdateAndAMatchingByHand)
             EXPECT_EQ(stale_sides(), 0);
             EXPECT_EQ(ordner.ch_Teiln().size(), c.typed_in ? 10 : 9);
         }
-        fail_at_every_write(before, update, [&] {
+        const int failures = fail_at_every_write(before, update, [&] {
             expect_named_unless_unchanged(before, aktualisierung_vorgang);
             expect_a_clean_start();
             EXPECT_EQ(stored_results(), played);
@@ -711,8 +718,9 @@ TEST_F(CrashTest, AnUpdateAndAMatchingByHand)
         restore(after);
         EXPECT_EQ(stale_sides(), 0);
         EXPECT_EQ(disagreeing_games_of_all_classes(), 0);
+        RecordProperty(std::string("kills of the ") + c.what, static_cast<int>(killed.size()));
+        RecordProperty(std::string("failures of the ") + c.what, failures);
     }
-    RecordProperty("kills", kills);
 }
 
 } // namespace
