@@ -7,6 +7,7 @@
 #include "platform_adapters/ui/message.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 
 #include <cstdlib>
@@ -31,8 +32,10 @@ Sperre sperren(QLockFile& lock, const QString& folder)
     // A crash leaves its lock behind, which a folder that can't be written keeps.
     if (lock.error() != QLockFile::LockFailedError || !files::can_write_in(folder))
         return Sperre::kein_schreiben;
-    // The lock of a running program is a file like any other; one copied from a CD or locked is not.
-    return files::can_replace(files::path_in(folder, sperrdatei)) ? Sperre::anderer_lauf : Sperre::klemmt;
+    // The lock of a running program is a file that may be written, though it may be held open; one copied
+    // from a CD, made unchangeable or a folder in its way is not.
+    const QFileInfo sperre(files::path_in(folder, sperrdatei));
+    return sperre.isFile() && sperre.isWritable() ? Sperre::anderer_lauf : Sperre::klemmt;
 }
 
 std::optional<QString> kein_schreiben_text(Sperre sperre, const QString& folder)
