@@ -153,12 +153,15 @@ void ersetzbar_pruefen(const QString& entwurfsordner, const QString& sicherungso
     }
 }
 
-/// Puts a whole draft in the place of the backup before it.
+/// Puts a whole draft in the place of the backup before it. The draft goes only once its files are in place
+/// on the disk.
 void einsetzen(const QString& entwurfsordner, const QString& sicherungsordner)
 {
     ersetzbar_pruefen(entwurfsordner, sicherungsordner);
     for (const QString& name : neue_dateien(entwurfsordner))
-        files::move(QDir(entwurfsordner).filePath(name), files::path_in(sicherungsordner, name));
+        files::move(QDir(entwurfsordner).filePath(name), files::path_in(sicherungsordner, name),
+                    files::Flush::no);
+    files::flush_folder(sicherungsordner);
     files::remove_folder(entwurfsordner);
 }
 

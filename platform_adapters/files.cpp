@@ -185,14 +185,20 @@ void remove(const QString& path)
         throw FileError(path, "kann nicht gelöscht werden", "Ist sie in einem anderen Programm geöffnet ?");
 }
 
-void move(const QString& from, const QString& to)
+void move(const QString& from, const QString& to, Flush flush)
 {
     before_write(to);
     std::error_code error;
     std::filesystem::rename(QFile(from).filesystemFileName(), QFile(to).filesystemFileName(), error);
     if (error)
         fail_to_write(to);
-    flush_folder_of(to);
+    if (flush == Flush::to_disk)
+        flush_folder_of(to);
+}
+
+void flush_folder(const QString& folder)
+{
+    flush_folder_of(QDir(folder).filePath("."));
 }
 
 void remove_folder(const QString& path)

@@ -43,8 +43,12 @@ void patch(const QString& path, std::span<const Patch> patches);
 /// Removing a file that is not there is no failure.
 void remove(const QString& path);
 
-/// Puts the file in the place of another in one step, replacing it.
-void move(const QString& from, const QString& to);
+/// Puts the file in the place of another in one step, replacing it. Without the flush, the move may be lost
+/// in a power cut until its folder is flushed.
+void move(const QString& from, const QString& to, Flush flush = Flush::to_disk);
+
+/// Makes the moves and new files of the folder survive a power cut.
+void flush_folder(const QString& folder);
 
 /// Removes the folder with everything in it. A folder that is not there is no failure.
 void remove_folder(const QString& path);
