@@ -35,6 +35,12 @@ QString runden_text(int runden)
     return runden == 1 ? "1 Runde" : QString::number(runden) + " Runden";
 }
 
+QString was_geschieht(const QString& alt, const QString& neu)
+{
+    return quoted(alt) +
+           (neu.isEmpty() ? "  wird entfernt !" : "  wird nach: " + quoted(neu) + "  umbenannt !");
+}
+
 } // namespace
 
 std::vector<Klassenbestand> klassenbestand(std::span<const Teilnehmer> teilnehmer)
@@ -49,12 +55,11 @@ std::vector<Klassenbestand> klassenbestand(std::span<const Teilnehmer> teilnehme
 
 Umbenennung umbenennung(const Arbeitsordner& ordner, const QString& alt, const QString& neu)
 {
-    Umbenennung u{quoted(alt) +
-                  (neu.isEmpty() ? "  wird entfernt !" : "  wird nach: " + quoted(neu) + "  umbenannt !")};
+    Umbenennung u{was_geschieht(alt, neu)};
     const auto klassen = ordner.ch_Ak_ausw().records();
     QStringList gespielt;
     for (const QString& ak : {alt, neu}) {
-        if (const int runden = runden_von(klassen, ak); runden > 0 && !gespielt.contains(ak))
+        if (const int runden = runden_von(klassen, ak); runden > 0)
             gespielt += quoted(ak) + ": " + runden_text(runden);
     }
     if (gespielt.isEmpty())
@@ -85,8 +90,8 @@ void klasse_umbenennen(const Arbeitsordner& ordner, const QString& alt, const QS
     }
 
     // The participants come last: as long as they carry the old code, the window offers the class again.
-    const QString vorgang = umbenennung(ordner, alt, neu).frage.section(u'\n', 0, 0) +
-                            "\n(Teilnehmer-Eingabe: Zusammenlegen von Altersklassen oder umbenennen)";
+    const QString vorgang =
+        was_geschieht(alt, neu) + "\n(Teilnehmer-Eingabe: Zusammenlegen von Altersklassen oder umbenennen)";
     vorgang_beginnen(ordner, vorgang);
     klassen.save_whole();
     teilnehmer.save_whole();
