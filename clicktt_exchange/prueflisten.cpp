@@ -49,6 +49,8 @@ QString fremde_nummer(const Vergleichsspiel& spiel, const PersonenNachId& person
 
 QString ursache(const Vergleichsspiel& spiel, const PersonenNachId& personen)
 {
+    if (spiel.ok == Vergleichsspiel::liegengeblieben)
+        return "alte Runde (Klasse zusammengelegt, umbenannt oder zurückgesetzt)";
     if (spiel.saetze == 0)
         return "kein Ergebnis";
     if (ohne_schluessel(spiel.a) || ohne_schluessel(spiel.b))

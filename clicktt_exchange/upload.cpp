@@ -87,7 +87,8 @@ private:
             const auto konkurrenz = zu_melden_.find(schluessel);
             const auto fremd =
                 ist_einzel(schluessel) ? personen_.fremde_nummer(spiel) : std::optional<FremdeNummer>();
-            spiel.ok = bereitschaft(spiel, fremd.has_value());
+            spiel.ok = spiel.aus_alter_runde ? Vergleichsspiel::liegengeblieben
+                                             : bereitschaft(spiel, fremd.has_value());
             spiel.ak_tour = konkurrenz == zu_melden_.end() ? 0 : Vergleichsspiel::bereit;
             if (spiel.wird_gemeldet())
                 konkurrenz->push_back(&spiel);

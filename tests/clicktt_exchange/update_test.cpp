@@ -114,7 +114,8 @@ TEST_F(Update, AfterAnyFailedWriteItCanSimplyBeRepeated)
             if (!failing.happened())
                 break;
         }
-        EXPECT_THAT(take_texts(), ElementsAre(HasText("Die Datei"))) << nth;
+        // Only the removal of the mark that the update was under way fails nothing, as the update is done.
+        EXPECT_THAT(take_texts(), ElementsAre(AnyOf(HasText("Die Datei"), HasText("abgeschlossen")))) << nth;
         update_with(newer);
         EXPECT_THAT(take_texts(), ElementsAre(HasText("abgeschlossen"))) << nth;
         EXPECT_THAT(participants(), SizeIs(5)) << nth;

@@ -380,6 +380,34 @@ TEST_F(ParticipantWindowTest, ClassesAreRenamedOneAfterTheOtherWhateverTheFilter
     EXPECT_FALSE(ordner.klasse("Damen"));
 }
 
+TEST_F(ParticipantWindowTest, AMergeOfClassesWithRoundsSaysThatTheyAreLostAndPresetsNo)
+{
+    add_sample_class(ordner, "Herren", 4);
+    add_sample_class(ordner, "Damen", 4);
+    add_sample_round(ordner, "Damen");
+    add_sample_round(ordner, "Damen");
+    open();
+    will_work_in("ak_rename", [this](QWidget& merge) {
+        will_answer({QMessageBox::No});
+        type("Herren\n\n\n");
+        click(merge, "Cmd_Ende");
+    });
+    click(*window, "Image1");
+
+    const std::vector<SeenBox> boxes = take_boxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(
+        boxes[0].text,
+        "\"Damen\"  wird nach: \"Herren\"  umbenannt !\n\n"
+        "ACHTUNG: Die schon erstellten Runden werden NICHT übernommen !\n"
+        "\"Damen\": 2 Runden\n\n"
+        "Die Klasse beginnt wieder mit Runde 1. Die Spiele der alten Runden gehen nicht "
+        "in die Tabelle und nicht in den Click-tt Upload ein: dort stehen sie unter 'Nicht übernommene Spiele'.");
+    EXPECT_EQ(boxes[0].preset, QMessageBox::No);
+    EXPECT_EQ(ordner.teilnehmer_der_klasse("Damen").size(), 4);
+    EXPECT_EQ(ordner.klasse("Damen")->akt_runde, 2);
+}
+
 TEST_F(ParticipantWindowTest, StaysShutWithoutItsEditBuffer)
 {
     ordner.remove(datei::gnd_g_ch);

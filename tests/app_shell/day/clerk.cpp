@@ -189,9 +189,15 @@ void Clerk::create_round(const QString& ak)
     on_round_page(ak, [&](QWidget& window) {
         if (book.round == 0)
             click(window, QString("Page2/Option%1").arg(book.winning_sets));
+        if (results_left_over_.contains(ak))
+            will_answer({QMessageBox::Yes});
         click(window, "Page2/Cmd_ok");
     });
-    expect_boxes({QString("Spieleliste der Runde: 0%1 für %2 erstellt !").arg(++book.round).arg(ak)});
+    const QString created = QString("Spieleliste der Runde: 0%1 für %2 erstellt !").arg(++book.round).arg(ak);
+    if (results_left_over_.erase(ak) > 0)
+        expect_boxes({"Die aktuelle Runde nochmals erstellen ?", created});
+    else
+        expect_boxes({created});
 }
 
 void Clerk::redo_round(const QString& ak)
@@ -311,6 +317,11 @@ void Clerk::restore_backup()
         press(Qt::Key_Escape);
     });
     expect_boxes({"ACHTUNG: alle vorhandenen Dateien", "RESTORE abgeschlossen !"});
+    for (const auto& [ak, book] : backed_up_) {
+        // A round played after the backup stays, and its next creation asks before it replaces the results.
+        if (books.at(ak).round > book.round)
+            results_left_over_.insert(ak);
+    }
     books = backed_up_;
 }
 

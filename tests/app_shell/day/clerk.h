@@ -4,6 +4,8 @@
 #include "tests/support/paper_test.h"
 #include "tests/support/sample_download.h"
 
+#include <set>
+
 /// The person at the desk. Every step begins and ends in the start menu, goes through the real windows, and
 /// keeps the score books up to date.
 class Clerk : public PaperTest {
@@ -74,4 +76,6 @@ private:
     QWidget* menu_ = nullptr;
     std::mt19937 luck_{26'04'2025};
     std::map<QString, ScoreBook> backed_up_;
+    /// The classes whose next round table a restore left in place with its results.
+    std::set<QString> results_left_over_;
 };
