@@ -667,7 +667,7 @@ TEST_F(CrashTest, AMergeOrARename)
         const auto vergleich = upload_erstellen(std::array{Konkurrenz{.file_kopf = "<tournament>"}}, {},
                                                 spiele_sammeln(ordner, {.klassen = bGruppe1(ordner)}))
                                    .vergleich;
-        const auto liste = Einzelergebn_2(vergleich);
+        const auto liste = Einzelergebn_2(vergleich, PersonenNachId({}));
         int listed = 0;
         for (const report::Group& group : liste.groups) {
             for (const QStringList& row : group.rows)
