@@ -10,6 +10,7 @@
 #include "platform_adapters/ui/report/print_job.h"
 #include "swiss_rounds/runde_erstellen.h"
 #include "tests/support/sample_data.h"
+#include "platform_adapters/ui/type_ahead.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -343,6 +344,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     apply_look(application);
+    type_ahead::take_keys();
 
     const QString folder = drive.filePath("turnier");
     files::make_folder(folder);

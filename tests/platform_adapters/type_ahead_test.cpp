@@ -77,9 +77,9 @@ private:
     std::vector<Moment> moments_;
 };
 
-class TypingDialog : public WithTypeAhead<QDialog> {
+class TypingDialog : public QDialog {
 public:
-    explicit TypingDialog(QWidget* parent) : WithTypeAhead(parent)
+    explicit TypingDialog(QWidget* parent) : QDialog(parent)
     {
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(field);
