@@ -5,10 +5,10 @@
 #include "platform_adapters/ui/type_ahead.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QPointer>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -106,13 +106,13 @@ public:
         setWindowFlag(Qt::WindowDoesNotAcceptFocus);
         fit_title(*this);
         connect(this, &QDialog::finished, this, &QObject::deleteLater);
-        timer_.setSingleShot(true);
-        connect(&timer_, &QTimer::timeout, this, &QDialog::accept);
+        timer_->setSingleShot(true);
+        connect(timer_, &QTimer::timeout, this, &QDialog::accept);
         renew();
     }
 
     /// It stands its whole time again.
-    void renew() { timer_.start(timeout_ms_); }
+    void renew() { timer_->start(timeout_ms_); }
 
 protected:
     /// Where the window system activates it all the same, the focus goes back to the owner.
@@ -125,7 +125,7 @@ protected:
 
 private:
     int timeout_ms_;
-    QTimer timer_;
+    QTimer* timer_ = new QTimer(this);
 };
 
 class Note : public QLabel {

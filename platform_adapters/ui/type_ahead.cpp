@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
-
 #include <QtGui/private/qguiapplication_p.h>
+
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface_p.h>
 
@@ -127,7 +127,8 @@ public:
                 shown(static_cast<QWidget*>(watched));
             return false;
         case QEvent::Hide:
-            if (watched->isWidgetType() && !event->spontaneous() && takes_keys(*static_cast<QWidget*>(watched)))
+            if (watched->isWidgetType() && !event->spontaneous() &&
+                takes_keys(*static_cast<QWidget*>(watched)))
                 hidden(static_cast<QWidget*>(watched));
             return false;
         case QEvent::WindowActivate:
@@ -174,9 +175,15 @@ private:
         });
     }
 
-    ~KeyQueue() override { QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(this); }
+    ~KeyQueue() override
+    {
+        QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(this);
+    }
 
-    bool idle() const { return holds_ == 0 && keys_.empty(); }
+    bool idle() const
+    {
+        return holds_ == 0 && keys_.empty();
+    }
 
     void take(const QKeyEvent& key)
     {
@@ -254,8 +261,9 @@ private:
     /// Until the code that opened the window has taken in its result.
     void hidden(QWidget* window)
     {
-        const bool had_focus = QApplication::activeWindow() == window ||
-                               (window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle());
+        const bool had_focus =
+            QApplication::activeWindow() == window ||
+            (window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle());
         ++holds_;
         QMetaObject::invokeMethod(this, &KeyQueue::release, Qt::QueuedConnection);
         if (!had_focus)
@@ -277,7 +285,8 @@ private:
         if (QApplication::platformName() != "xcb" || grabber_)
             return;
         for (const QPointer<QWidget>& window : windows_) {
-            QWindow* handle = window && window != gone && window->isVisible() ? window->windowHandle() : nullptr;
+            QWindow* handle =
+                window && window != gone && window->isVisible() ? window->windowHandle() : nullptr;
             if (handle && handle->isExposed() && handle->setKeyboardGrabEnabled(true)) {
                 grabber_ = handle;
                 return;

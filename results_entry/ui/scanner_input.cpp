@@ -91,8 +91,7 @@ void ScannerInput::take_focus()
 bool ScannerInput::eventFilter(QObject* watched, QEvent* event)
 {
     return event->type() == QEvent::KeyPress && type_ahead::in_turn(*event) && watched->isWidgetType() &&
-           isVisible() &&
-           filter_key(*static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
+           isVisible() && filter_key(*static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
 }
 
 bool ScannerInput::filter_key(QWidget& receiver, const QKeyEvent& key)

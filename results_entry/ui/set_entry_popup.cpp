@@ -2,10 +2,10 @@
 
 #include "data_store/teilnehmer.h"
 #include "platform_adapters/ui/text_field.h"
+#include "platform_adapters/ui/type_ahead.h"
 #include "platform_adapters/ui/widgets.h"
 #include "results_entry/satzeingabe.h"
 #include "results_entry/ui/help_windows.h"
-#include "platform_adapters/ui/type_ahead.h"
 #include "results_entry/ui/number_block.h"
 #include "results_entry/ui/scanner_input.h"
 #include "results_entry/ui/winner_switch.h"
@@ -205,8 +205,9 @@ bool SetEntryPopup::take_slip_key(const QKeyEvent& key)
         next_slip_ = *zettel;
         reject();
     } else {
+        // Beside the main window, so that the box outlives the pop-up.
         const auto& abweisung = std::get<Abweisung>(gelesen);
-        message::show_aside(this, {.text = abweisung.text, .timeout_ms = abweisung.dauer_ms});
+        message::show_aside(parentWidget(), {.text = abweisung.text, .timeout_ms = abweisung.dauer_ms});
     }
     return true;
 }

@@ -8,9 +8,9 @@
 #include "platform_adapters/ui/look.h"
 #include "platform_adapters/ui/other_programs.h"
 #include "platform_adapters/ui/report/print_job.h"
+#include "platform_adapters/ui/type_ahead.h"
 #include "swiss_rounds/runde_erstellen.h"
 #include "tests/support/sample_data.h"
-#include "platform_adapters/ui/type_ahead.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

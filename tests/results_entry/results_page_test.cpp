@@ -1,4 +1,5 @@
 #include "platform_adapters/ui/list_view.h"
+#include "platform_adapters/ui/type_ahead.h"
 #include "tests/results_entry/main_window_test.h"
 
 #include <QApplication>
@@ -384,6 +385,8 @@ TEST_F(SetEntryTest, NothingIsStoredAfterAnErrorAFailedWriteOrLosingTheFocus)
         const FailingWrite failing{QString("ch_Teiln")};
         type(",7\n");
         EXPECT_EQ(text_of(popup, "Ergebnis"), "8,9,7");
+        // Another program takes the focus once it has come back from the box.
+        EXPECT_TRUE(QTest::qWaitFor([] { return !type_ahead::focus_is_moving(); }));
         emit qApp->applicationStateChanged(Qt::ApplicationInactive);
     });
     press(Qt::Key_Right);
@@ -452,17 +455,31 @@ TEST_F(ScannerTest, SlipAfterSlipWithoutWaitingForTheTimer)
     EXPECT_TRUE(QTest::qWaitFor([] { return focused() == "Txt_BarCode"; }));
 }
 
-TEST_F(ScannerTest, ASlipReadTwiceLeavesTheEntryAlone)
+TEST_F(ScannerTest, ASlipScannedIntoTheSetEntryOpensItsOwnGameAndNeverBecomesPartOfTheSets)
 {
+    add_sample_round(ordner, "Herren");
     open(MainWindow::Mode::scanner);
     in_popup([](QWidget& popup) {
-        type("8,9,7#AB-B\n/CAB-B\t");
+        type("8,9,7");
+        // A slip of another kind is refused, and the sets stay as they were.
+        type("KABCDEFG\n");
         EXPECT_EQ(text_of(popup, "Ergebnis"), "8,9,7");
-        click(popup, "Cmd_Abbruch");
+        type("/CAC-B\t");
+    });
+    in_popup([](QWidget& popup) {
+        EXPECT_EQ(text_of(popup, "Text1"), "2");
+        type("#AE-C\n");
+    });
+    in_popup([](QWidget& popup) {
+        EXPECT_EQ(text_of(popup, "Text1"), "4");
+        type("-5,-5,-5\n");
     });
     type("#AB-B\n");
+
     EXPECT_EQ(game(0).saetze, 0);
-    EXPECT_THAT(take_texts(), IsEmpty());
+    EXPECT_EQ(game(1).saetze, 0);
+    EXPECT_EQ(game(0, 2).saetze, 3);
+    EXPECT_THAT(take_texts(), ElementsAre(HasText("Top24 Variante-A")));
 }
 
 TEST_F(ScannerTest, OtherSlipsGetATimedBoxAndTheFocusReturns)
