@@ -97,8 +97,7 @@ int run(QWidget* parent, const Box& box, QMessageBox::StandardButton preset)
 class AsideBox : public QMessageBox {
 public:
     AsideBox(const Box& box, QWidget* owner)
-        : QMessageBox(box.icon, box.title.isEmpty() ? " " : box.title, box.text, box.buttons, owner),
-          timeout_ms_(box.timeout_ms)
+        : QMessageBox(box.icon, box.title.isEmpty() ? " " : box.title, box.text, box.buttons, owner)
     {
         setTextFormat(Qt::PlainText);
         setWindowModality(Qt::NonModal);
@@ -107,14 +106,21 @@ public:
         fit_title(*this);
         connect(this, &QDialog::finished, this, &QObject::deleteLater);
         timer_->setSingleShot(true);
+        timer_->setInterval(box.timeout_ms);
         connect(timer_, &QTimer::timeout, this, &QDialog::accept);
-        renew();
     }
 
     /// It stands its whole time again.
-    void renew() { timer_->start(timeout_ms_); }
+    void renew() { timer_->start(); }
 
 protected:
+    /// Its time counts from when it can be seen, not while the work that failed goes on.
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        renew();
+    }
+
     /// Where the window system activates it all the same, the focus goes back to the owner.
     bool event(QEvent* event) override
     {
@@ -124,7 +130,6 @@ protected:
     }
 
 private:
-    int timeout_ms_;
     QTimer* timer_ = new QTimer(this);
 };
 

@@ -168,7 +168,11 @@ private:
         if (QApplication::platformName() == "xcb")
             qApp->installNativeEventFilter(this);
         moving_.setSingleShot(true);
-        connect(&moving_, &QTimer::timeout, this, &KeyQueue::focus_arrived);
+        connect(&moving_, &QTimer::timeout, this, [this] {
+            focus_arrived();
+            if (QWidget* window = key_window(); window && !QGuiApplication::focusWindow())
+                window->activateWindow();
+        });
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
             if (window)
                 focus_arrived();
@@ -224,16 +228,22 @@ private:
         if (!to)
             return;
         QGuiApplicationPrivate::modifier_buttons = key.modifiers();
+        if (qEnvironmentVariableIsSet("KEYQUEUE_DEBUG") && key.type() == QEvent::KeyPress)
+            qDebug("deliver %s to %s/%s active %s moving %d", qPrintable(key.text()),
+                   qPrintable(to->window()->objectName()), qPrintable(to->objectName()),
+                   QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName())
+                                                : "-",
+                   int(moving_.isActive()));
         if (key.type() == QEvent::KeyPress && press_mnemonic(key, *to->window()))
             return;
         QApplication::sendEvent(to, &key);
     }
 
-    /// Qt takes Alt and a letter as a shortcut only in the active window. Where the window manager hasn't yet
-    /// activated the window in front, its button is pressed here.
+    /// Alt and a button's letter press it at once, in the window in front. Qt would take it only in the
+    /// window that the window manager has activated, and press it a moment later, after the keys behind it.
     static bool press_mnemonic(const QKeyEvent& key, QWidget& window)
     {
-        if (!key.modifiers().testFlag(Qt::AltModifier) || QApplication::activeWindow() == &window)
+        if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
             return false;
         const QKeySequence wanted(key.keyCombination());
         for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
@@ -270,6 +280,9 @@ private:
             return;
         moving_.start(focus_patience);
         bridge_focus_gap(window);
+        // A window manager that is late may otherwise give the focus to nobody when it catches up.
+        if (QWidget* next = key_window(); next && next != window)
+            next->activateWindow();
     }
 
     void release()
