@@ -276,13 +276,15 @@ void type(const QString& text)
     }
 }
 
-void post_keys(const QString& text)
+void post_keys(const QString& text, Qt::KeyboardModifiers modifiers)
 {
     using Queued = QWindowSystemInterface::AsynchronousDelivery;
     for (const QChar character : text) {
-        const int key = character == u'\n' ? int(Qt::Key_Return) : character.toUpper().unicode();
+        const int key = character == u'\n'     ? int(Qt::Key_Return)
+                        : character == u'\x1b' ? int(Qt::Key_Escape)
+                                               : character.toUpper().unicode();
         const QString typed = character == u'\n' ? QString("\r") : QString(character);
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-            QWindowSystemInterface::handleKeyEvent<Queued>(nullptr, type, key, Qt::NoModifier, typed);
+            QWindowSystemInterface::handleKeyEvent<Queued>(nullptr, type, key, modifiers, typed);
     }
 }
