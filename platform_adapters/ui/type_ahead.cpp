@@ -228,12 +228,6 @@ private:
         if (!to)
             return;
         QGuiApplicationPrivate::modifier_buttons = key.modifiers();
-        if (qEnvironmentVariableIsSet("KEYQUEUE_DEBUG") && key.type() == QEvent::KeyPress)
-            qDebug("deliver %s to %s/%s active %s moving %d", qPrintable(key.text()),
-                   qPrintable(to->window()->objectName()), qPrintable(to->objectName()),
-                   QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName())
-                                                : "-",
-                   int(moving_.isActive()));
         if (key.type() == QEvent::KeyPress && press_mnemonic(key, *to->window()))
             return;
         QApplication::sendEvent(to, &key);
