@@ -195,8 +195,9 @@ void show_failure(QWidget* parent, const QString& text)
     show(parent, {.text = text, .title = "FEHLER:", .icon = stop});
 }
 
-/// One box for each copy that fails, renewed while it stands; each below the one before, so that every
-/// failure can be read. They stand above every window, also above the start menu that shows after them.
+/// One box for each copy that fails, renewed while it stands; each above the one before, in the corner
+/// where the set entry, which opens in the middle, leaves them to be read. They stand above every window,
+/// also above the start menu that shows after them.
 void show_display_failure(const QString& name)
 {
     static std::map<QString, QPointer<AsideBox>> standing;
@@ -213,10 +214,12 @@ void show_display_failure(const QString& name)
     box->adjustSize();
     const QWidget* front = type_ahead::key_window();
     const QRect screen = (front ? front->screen() : box->screen())->availableGeometry();
-    int top = screen.top() + screen.height() / 3;
+    constexpr QMargins frame(4, 30, 4, 4); // What the window manager puts around it.
+    int bottom = screen.bottom() - spacing::margin;
     for (const auto& [other, shown] : standing)
-        top = std::max(top, shown->frameGeometry().bottom() + spacing::margin);
-    box->move(screen.center().x() - box->width() / 2, std::min(top, screen.bottom() - box->height()));
+        bottom = std::min(bottom, shown->frameGeometry().top() - spacing::margin);
+    box->move(screen.right() - spacing::margin - frame.right() - box->width(),
+              std::max(screen.top() + frame.top(), bottom - frame.bottom() - box->height()));
     box->show();
     standing.emplace(name, box);
 }
