@@ -555,7 +555,7 @@ int main(int argc, char* argv[])
                                                        : QString("-"))
                                  .toStdString()
                           << std::endl;
-            return tally.keys;
+            return tally;
         };
 
         QStringList cases = scanner ? QStringList{"plain",  "refused",    "second slip", "question",
@@ -563,25 +563,31 @@ int main(int argc, char* argv[])
                                     : QStringList{"stream", "alt"};
         if (const char* only = std::getenv("TYPIST_CASES"))
             cases = QString(only).split(u';');
-        long typed = 0;
         for (const QString& name : cases)
             for (const DisplayFolder display : {DisplayFolder::up, DisplayFolder::gone, DisplayFolder::held})
-                typed += run(name, display, true);
+                run(name, display, true);
 
         // The random run: the cases in any order, now and then with the display changed.
         DisplayFolder display = DisplayFolder::up;
         int rounds = 0;
-        Tally overall;
-        while (typed < wanted_keys) {
+        Tally random_cases;
+        while (random_cases.keys < wanted_keys) {
             if (plan.number(0, 9) == 0)
                 display = static_cast<DisplayFolder>(plan.number(0, 2));
             const QString name = cases[plan.number(0, static_cast<int>(cases.size()) - 1)];
-            typed += run(name, display, false);
+            const Tally tally = run(name, display, false);
+            random_cases.keys += tally.keys;
+            random_cases.right += tally.right;
+            random_cases.wrong += tally.wrong;
+            random_cases.missing += tally.missing;
             ++rounds;
         }
         if (wanted_keys > 0) {
+            Tally overall;
             compare(ordner, model, overall, "random run", true);
-            std::cout << "random run: " << typed << " keys in all, " << rounds << " random cases; after it "
+            std::cout << "random run: " << random_cases.keys << " keys in " << rounds
+                      << " cases, games typed " << random_cases.right << " right, " << random_cases.wrong
+                      << " wrong, " << random_cases.missing << " missing; at its end the round holds "
                       << overall.right << " games right, " << overall.wrong << " wrong, " << overall.missing
                       << " missing" << std::endl;
             failures += overall.wrong + overall.missing;
