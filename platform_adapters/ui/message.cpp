@@ -121,11 +121,13 @@ protected:
         renew();
     }
 
-    /// Where the window system activates it all the same, the focus goes back to the owner.
+    /// Where the window system activates it all the same, the focus goes back to the window in front.
     bool event(QEvent* event) override
     {
-        if (event->type() == QEvent::WindowActivate && parentWidget())
-            parentWidget()->activateWindow();
+        if (event->type() == QEvent::WindowActivate)
+            if (QWidget* front = parentWidget() ? parentWidget()->window() : type_ahead::key_window();
+                front && front != this)
+                front->activateWindow();
         return QMessageBox::event(event);
     }
 

@@ -197,6 +197,29 @@ TEST_F(ResultsPageTest, AFastDeskStoresEveryScoreInItsGameWhileTheDisplayCopyFai
     EXPECT_EQ(boxes[0].timeout_ms, 3000);
 }
 
+TEST_F(ResultsPageTest, ASetEntryIsCopiedForTheDisplayOnlyOnceItHasClosedSoThatItsBoxesStandAndTheKeysGoOn)
+{
+    report_failed_copy = message::show_display_failure;
+    open_first_class();
+    const FailingWrite unreachable{QString("ERGEBNISANZEIGE")};
+    in_popup([this](QWidget&) {
+        type("8,8,8\n");
+        EXPECT_THAT(take_boxes(), IsEmpty());
+    });
+    press(Qt::Key_Right);
+    type("\n13\n");
+
+    EXPECT_EQ(game(0).saetze, 30);
+    EXPECT_EQ(game(1).saetze, 13);
+    EXPECT_EQ(focused(), "Grid1");
+    std::vector<QMessageBox*> standing;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible())
+            standing.push_back(box);
+    // One for the round's copy, one for the class's, however often each failed.
+    EXPECT_EQ(standing.size(), 2U);
+}
+
 TEST_F(ResultsPageTest, AfterTheHelpOnEntryByMouseTheNextKeysGoOnWithTheScore)
 {
     open_first_class();
