@@ -282,6 +282,14 @@ private:
     pid_t window_manager_ = 0;
 };
 
+/// Ends the run, and never with the window manager stalled.
+[[noreturn]] void finish(int status)
+{
+    if (const char* pid = std::getenv("WINDOW_MANAGER_PID"))
+        kill(std::stoi(pid), SIGCONT);
+    std::_Exit(status);
+}
+
 enum class DisplayFolder { up, gone, held };
 
 const char* name_of(DisplayFolder display)
@@ -506,13 +514,17 @@ int main(int argc, char* argv[])
         Plan plan(seed);
         Model model;
         int next_game = 0;
-        if (!wait_until([](const Seen& now) { return !now.button.isNull(); }, 20s))
-            std::abort();
+        if (!wait_until([](const Seen& now) { return !now.button.isNull(); }, 20s)) {
+            std::cerr << "no start menu\n";
+            finish(EXIT_FAILURE);
+        }
         std::this_thread::sleep_for(500ms);
         hands.click(seen_now().button);
         if (!wait_until([](const Seen& now) { return now.window == "Form_Start" && now.focus == "List1"; },
-                        20s))
-            std::abort();
+                        20s)) {
+            std::cerr << "no main window\n";
+            finish(EXIT_FAILURE);
+        }
         if (!scanner) {
             hands.perform({{.key = XK_Return}});
             settled(false);
@@ -593,7 +605,7 @@ int main(int argc, char* argv[])
             failures += overall.wrong + overall.missing;
         }
         std::cout << (failures == 0 ? "no fault" : "FAULTS FOUND") << std::endl;
-        std::_Exit(failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+        finish(failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
     });
     desk_at_work.detach();
 
