@@ -213,16 +213,16 @@ void show_display_failure(const QString& name)
     auto* box = new AsideBox(
         {.text = "Fehler beim speichern: " + name, .title = "Extern-Anzeige", .timeout_ms = 3000}, nullptr);
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
-    box->adjustSize();
+    // A message box takes its size only when it shows.
+    box->show();
     const QWidget* front = type_ahead::key_window();
     const QRect screen = (front ? front->screen() : box->screen())->availableGeometry();
     constexpr QMargins frame(4, 30, 4, 4); // What the window manager puts around it.
     int bottom = screen.bottom() - spacing::margin;
     for (const auto& [other, shown] : standing)
-        bottom = std::min(bottom, shown->frameGeometry().top() - spacing::margin);
+        bottom = std::min(bottom, shown->geometry().top() - frame.top() - spacing::margin);
     box->move(screen.right() - spacing::margin - frame.right() - box->width(),
               std::max(screen.top() + frame.top(), bottom - frame.bottom() - box->height()));
-    box->show();
     standing.emplace(name, box);
 }
 
