@@ -44,9 +44,14 @@ int OffeneRunde::erstes_offenes() const
 
 void OffeneRunde::speichern(const Spiel& spiel)
 {
+    eintragen(spiel);
+    zur_anzeige();
+}
+
+void OffeneRunde::eintragen(const Spiel& spiel)
+{
     schreiben(spiel);
     *std::ranges::find(spiele_, spiel.recno, &Spiel::recno) = spiel;
-    zur_anzeige();
 }
 
 void OffeneRunde::freilos_werten()

@@ -32,10 +32,15 @@ public:
     /// When this throws, the game is as it was.
     void speichern(const Spiel& spiel);
 
+    /// `speichern` without the copy for the results display, which `zur_anzeige` makes afterwards.
+    void eintragen(const Spiel& spiel);
+
+    /// Hands the round table to the copier of the results display.
+    void zur_anzeige();
+
 private:
     void schreiben(const Spiel& spiel);
     void freilos_werten();
-    void zur_anzeige();
 
     Desk& desk_;
     Altersklasse klasse_;

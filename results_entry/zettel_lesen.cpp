@@ -2,8 +2,6 @@
 
 #include "platform_adapters/text.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 /// "BC" is 12. A letter beyond "J" ends the number.
@@ -63,8 +61,7 @@ std::variant<Zettel, Abweisung> zettel_lesen(const QString& code)
     return Zettel{voll.first(2), spiel, zahl_lesen(zahlen.section(u'-', 1).remove(u'-'))};
 }
 
-bool enthaelt_schiri_code(const QString& text)
+bool beginnt_zettel(QChar zeichen)
 {
-    static const QRegularExpression anfang("(#|/C)[A-Z]");
-    return text.contains(anfang);
+    return zeichen == u'#' || zeichen == u'/' || zeichen.isUpper();
 }

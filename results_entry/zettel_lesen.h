@@ -28,5 +28,5 @@ Abweisung alter_zettel();
 /// character set of Code 39 types "/C" for "#". The slips of other kinds of tournament are told by shape.
 std::variant<Zettel, Abweisung> zettel_lesen(const QString& code);
 
-/// A scanner has typed a slip's code, or the beginning of one, somewhere into the text.
-bool enthaelt_schiri_code(const QString& text);
+/// Whether a scanner begins a slip's code with this character. No typed score or set holds one.
+bool beginnt_zettel(QChar zeichen);

@@ -6,10 +6,14 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+
+#include <map>
 
 namespace message {
 namespace {
@@ -33,14 +37,53 @@ void fit_title(QMessageBox& window)
                       grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+/// A box that waits for its answer. A key answers it at once, also the letter of a button, which Qt would
+/// press only a moment later, when the next keys may already have answered otherwise.
+class AnswerBox : public QMessageBox {
+public:
+    AnswerBox(const Box& box, QWidget* parent)
+        : QMessageBox(box.icon, box.title.isEmpty() ? " " : box.title, box.text, box.buttons, parent)
+    {
+        setTextFormat(Qt::PlainText);
+        fit_title(*this);
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride && button_of(*static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        return QMessageBox::event(event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (QAbstractButton* button = button_of(*event); button && !event->isAutoRepeat())
+            return button->click();
+        QMessageBox::keyPressEvent(event);
+    }
+
+private:
+    QAbstractButton* button_of(const QKeyEvent& key) const
+    {
+        const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+        if (modifiers != Qt::NoModifier && modifiers != Qt::AltModifier)
+            return nullptr;
+        const QKeySequence wanted(Qt::ALT | Qt::Key(key.key()));
+        for (QAbstractButton* button : buttons())
+            if (QKeySequence::mnemonic(button->text()) == wanted)
+                return button;
+        return nullptr;
+    }
+};
+
 int run(QWidget* parent, const Box& box, QMessageBox::StandardButton preset)
 {
     // Qt would put the program's file name in place of an empty title.
-    WithTypeAhead<QMessageBox> window(box.icon, box.title.isEmpty() ? " " : box.title, box.text, box.buttons,
-                                      parent);
-    window.setTextFormat(Qt::PlainText);
+    AnswerBox window(box, parent);
     window.setDefaultButton(preset);
-    fit_title(window);
 
     QTimer timer(&window);
     QObject::connect(&timer, &QTimer::timeout, &window, &QDialog::accept);
@@ -62,36 +105,34 @@ public:
         setWindowFlag(Qt::WindowDoesNotAcceptFocus);
         fit_title(*this);
         connect(this, &QDialog::finished, this, &QObject::deleteLater);
-        auto* timer = new QTimer(this);
-        timer->setSingleShot(true);
-        connect(timer, &QTimer::timeout, this, &QDialog::accept);
-        timer->start(box.timeout_ms);
+        timer_->setSingleShot(true);
+        timer_->setInterval(box.timeout_ms);
+        connect(timer_, &QTimer::timeout, this, &QDialog::accept);
     }
 
-    void show_aside()
-    {
-        show();
-        if (windowHandle())
-            windowHandle()->installEventFilter(this);
-    }
+    /// It stands its whole time again.
+    void renew() { timer_->start(); }
 
 protected:
-    /// Where the window system activates it all the same, the focus and every key go back to the owner.
+    /// Its time counts from when it can be seen, not while the work that failed goes on.
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        renew();
+    }
+
+    /// Where the window system activates it all the same, the focus goes back to the window in front.
     bool event(QEvent* event) override
     {
-        if (event->type() == QEvent::WindowActivate && parentWidget())
-            parentWidget()->activateWindow();
+        if (event->type() == QEvent::WindowActivate)
+            if (QWidget* front = parentWidget() ? parentWidget()->window() : type_ahead::key_window();
+                front && front != this)
+                front->activateWindow();
         return QMessageBox::event(event);
     }
 
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const bool is_key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-        if (!is_key || !parentWidget())
-            return QMessageBox::eventFilter(watched, event);
-        type_ahead::pass_on(*event, *parentWidget());
-        return true;
-    }
+private:
+    QTimer* timer_ = new QTimer(this);
 };
 
 class Note : public QLabel {
@@ -125,11 +166,7 @@ void show(QWidget* parent, const Box& box)
 
 void show_aside(QWidget* parent, const Box& box)
 {
-    // It outlives a dialog that is just closing.
-    QWidget* owner = parent ? parent->window() : nullptr;
-    while (owner && !owner->isVisible() && owner->parentWidget())
-        owner = owner->parentWidget()->window();
-    (new AsideBox(box, owner))->show_aside();
+    (new AsideBox(box, parent ? parent->window() : nullptr))->show();
 }
 
 bool ask(QWidget* parent, const Box& box, Default preset)
@@ -160,10 +197,33 @@ void show_failure(QWidget* parent, const QString& text)
     show(parent, {.text = text, .title = "FEHLER:", .icon = stop});
 }
 
+/// One box for each copy that fails, renewed while it stands; each above the one before, in the corner
+/// where the set entry, which opens in the middle, leaves them to be read. They stand above every window,
+/// also above the start menu that shows after them.
 void show_display_failure(const QString& name)
 {
-    show_aside(QApplication::activeWindow(),
-               {.text = "Fehler beim speichern: " + name, .title = "Extern-Anzeige", .timeout_ms = 3000});
+    static std::map<QString, QPointer<AsideBox>> standing;
+    std::erase_if(standing, [](const auto& entry) { return !entry.second || !entry.second->isVisible(); });
+    if (const auto known = standing.find(name); known != standing.end()) {
+        known->second->renew();
+        return known->second->raise();
+    }
+
+    // Of no window, so that it outlives the one that is closing.
+    auto* box = new AsideBox(
+        {.text = "Fehler beim speichern: " + name, .title = "Extern-Anzeige", .timeout_ms = 3000}, nullptr);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    // A message box takes its size only when it shows.
+    box->show();
+    const QWidget* front = type_ahead::key_window();
+    const QRect screen = (front ? front->screen() : box->screen())->availableGeometry();
+    constexpr QMargins frame(4, 30, 4, 4); // What the window manager puts around it.
+    int bottom = screen.bottom() - spacing::margin;
+    for (const auto& [other, shown] : standing)
+        bottom = std::min(bottom, shown->geometry().top() - frame.top() - spacing::margin);
+    box->move(screen.right() - spacing::margin - frame.right() - box->width(),
+              std::max(screen.top() + frame.top(), bottom - frame.bottom() - box->height()));
+    standing.emplace(name, box);
 }
 
 } // namespace message

@@ -1,10 +1,21 @@
 #include "platform_adapters/ui/type_ahead.h"
 
+#include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QEventLoop>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <QtGui/private/qguiapplication_p.h>
+
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface_p.h>
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define WITH_XCB 1
+#endif
 
 #include <deque>
 #include <memory>
@@ -14,203 +25,334 @@ using namespace std::chrono_literals;
 namespace {
 
 /// How long the window manager of a busy machine may take to move the focus.
-constexpr auto focus_patience = 1500ms;
+constexpr auto focus_patience = 3000ms;
 
-/// Meanwhile no other program gets a key, so it is short.
-constexpr auto grab_duration = 400ms;
+using SystemEvent = QWindowSystemInterfacePrivate::WindowSystemEvent;
+using SystemKey = QWindowSystemInterfacePrivate::KeyEvent;
 
-bool program_is_active()
+bool is_key(QEvent::Type type)
 {
-    return QApplication::applicationState() == Qt::ApplicationActive;
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease;
 }
 
-/// The keys that wait for the focus to arrive.
-class HeldKeys : public QObject {
+/// A window that the desk works in, unlike a note or a box that stands aside.
+bool takes_keys(const QWidget& widget)
+{
+    constexpr Qt::WindowType aside[] = {Qt::ToolTip, Qt::Popup, Qt::SplashScreen, Qt::Desktop};
+    return widget.isWindow() && std::ranges::find(aside, widget.windowType()) == std::end(aside) &&
+           !widget.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) &&
+           !widget.testAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+bool is_blocked(const QWidget& window)
+{
+    QWindow* handle = window.windowHandle();
+    return handle && QGuiApplicationPrivate::instance()->isWindowBlocked(handle);
+}
+
+/// A key as the program passes it on: not spontaneous, so that Qt first tries it as a shortcut.
+std::unique_ptr<QKeyEvent> copy_of(const QKeyEvent& key)
+{
+    auto copy = std::make_unique<QKeyEvent>(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),
+                                            key.nativeVirtualKey(), key.nativeModifiers(), key.text(),
+                                            key.isAutoRepeat(), key.count(), key.device());
+    copy->setTimestamp(key.timestamp());
+    return copy;
+}
+
+/// The keys, in the order typed, and where each one goes.
+class KeyQueue : public QObject, public QWindowSystemEventHandler, public QAbstractNativeEventFilter {
 public:
-    static HeldKeys& instance()
+    static KeyQueue& instance()
     {
-        static auto* keys = new HeldKeys;
-        return *keys;
+        static auto* queue = new KeyQueue;
+        return *queue;
     }
 
-    /// Holds every key from now on, until `release_at`.
-    void hold()
+    /// The window shown or chosen last that no modal one blocks.
+    QWidget* key_window() const
     {
-        holding_ = true;
-        patience_.stop();
+        for (const QPointer<QWidget>& window : windows_)
+            if (window && window->isVisible() && !is_blocked(*window))
+                return window;
+        if (QWidget* modal = QApplication::activeModalWidget())
+            return modal;
+        QWidget* active = QApplication::activeWindow();
+        return active && active->isVisible() ? active : nullptr;
     }
 
-    /// Also takes in the keys that Qt has already received.
-    void collect()
-    {
-        hold();
-        QApplication::processEvents();
-    }
+    bool focus_is_moving() const { return moving_.isActive(); }
 
-    /// Passes the held keys on as soon as the focus is in this window or another one of the program, or
-    /// has gone to another program, or at the latest after a while.
-    void release_at(QWindow* window)
-    {
-        awaited_ = window;
-        if (!window || QGuiApplication::focusWindow() == window || !program_is_active())
-            return release();
-        patience_.start(focus_patience);
-    }
+    bool in_turn(const QEvent& key) const { return !key.spontaneous() || idle(); }
 
-    /// On X11 nobody has the focus for a moment after a window has gone, and keys typed then are lost.
-    void bridge_focus_gap(QWindow* window)
+    /// Every key of the window system comes here instead of to the window it was addressed to.
+    bool sendEvent(SystemEvent* event) override
     {
-        end_grab();
-        if (QApplication::platformName() == "xcb" && window && window->setKeyboardGrabEnabled(true)) {
-            grabber_ = window;
-            grab_timer_.start(grab_duration);
+        if (event->type == QWindowSystemInterfacePrivate::Key) {
+            const auto& key = *static_cast<SystemKey*>(event);
+            if (is_key(key.keyType)) {
+                QKeyEvent typed(key.keyType, key.key, key.modifiers, key.nativeScanCode, key.nativeVirtualKey,
+                                key.nativeModifiers, key.unicode, key.repeat, key.repeatCount, key.device);
+                typed.setTimestamp(key.timestamp);
+                take(typed);
+                return true;
+            }
         }
-    }
-
-    /// Behind the keys that wait, if there are any.
-    void pass_on(QEvent& key, QWindow* window)
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (holding_ || !keys_.empty())
-            keys_.emplace_back(key.clone());
-        else if (QWindow* receiver = modal ? modal->windowHandle() : window)
-            QApplication::sendEvent(receiver, &key);
+        return QWindowSystemEventHandler::sendEvent(event);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!watched->isWindowType() || !event->spontaneous())
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            // One that is sent straight to a widget, as a test does, goes in line behind those that wait.
+            if (in_turn(*event) || !watched->isWidgetType())
+                return false;
+            take(*static_cast<QKeyEvent*>(event));
+            return true;
+        case QEvent::ShortcutOverride:
+            // Every key of the window system is taken here as a key, and tried as a shortcut when its turn
+            // comes. Else a shortcut would act ahead of the keys before it, or in a window not in front.
+            if (!event->spontaneous())
+                return false;
+            event->accept();
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // The rest of a double click must not start the action once more.
+            return event->spontaneous() && holds_ > 0;
+        case QEvent::Show:
+            if (watched->isWidgetType() && takes_keys(*static_cast<QWidget*>(watched)))
+                shown(static_cast<QWidget*>(watched));
             return false;
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-            return holding_; // The rest of a double click must not start the action once more.
-        const bool is_key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-        if (!is_key || (!holding_ && keys_.empty()))
+        case QEvent::Hide:
+            if (watched->isWidgetType() && !event->spontaneous() &&
+                takes_keys(*static_cast<QWidget*>(watched)))
+                hidden(static_cast<QWidget*>(watched));
             return false;
-        keys_.emplace_back(event->clone());
-        return true;
+        case QEvent::WindowActivate:
+            if (watched->isWidgetType() && takes_keys(*static_cast<QWidget*>(watched)))
+                bring_forward(static_cast<QWidget*>(watched));
+            return false;
+        default:
+            return false;
+        }
+    }
+
+    /// On X11 a key that was on its way to a window that has gone would be dropped before it reaches us.
+    bool nativeEventFilter(const QByteArray& type, [[maybe_unused]] void* message, qintptr*) override
+    {
+#ifdef WITH_XCB
+        if (type != "xcb_generic_event_t")
+            return false;
+        auto* event = static_cast<xcb_generic_event_t*>(message);
+        const auto kind = event->response_type & ~0x80;
+        if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE)
+            return false;
+        auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
+        if (!is_own_window(key->event))
+            if (const std::optional<xcb_window_t> live = mapped_window())
+                key->event = *live;
+#else
+        Q_UNUSED(type)
+#endif
+        return false;
     }
 
 private:
-    HeldKeys() : QObject(qApp)
+    KeyQueue() : QObject(qApp)
     {
+        QWindowSystemInterfacePrivate::installWindowSystemEventHandler(this);
         qApp->installEventFilter(this);
-        patience_.setSingleShot(true);
-        grab_timer_.setSingleShot(true);
-        connect(&patience_, &QTimer::timeout, this, &HeldKeys::release);
-        connect(&grab_timer_, &QTimer::timeout, this, &HeldKeys::end_grab);
+        if (QApplication::platformName() == "xcb")
+            qApp->installNativeEventFilter(this);
+        moving_.setSingleShot(true);
+        connect(&moving_, &QTimer::timeout, this, [this] {
+            focus_arrived();
+            if (QWidget* window = key_window(); window && !QGuiApplication::focusWindow())
+                window->activateWindow();
+        });
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
-            if (holding_ && patience_.isActive() && window && window->isVisible())
-                release();
+            if (window)
+                focus_arrived();
         });
-        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] {
-            if (holding_ && patience_.isActive() && !program_is_active())
-                release();
-        });
+    }
+
+    ~KeyQueue() override
+    {
+        QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(this);
+    }
+
+    bool idle() const
+    {
+        return holds_ == 0 && keys_.empty();
+    }
+
+    void take(const QKeyEvent& key)
+    {
+        keys_.push_back(copy_of(key));
+        pass_on();
+    }
+
+    /// The keys in order, unless a window is closing. Any of them may open a modal window: then the rest
+    /// go on from within it.
+    void pass_on()
+    {
+        scheduled_ = false;
+        while (holds_ == 0 && !keys_.empty()) {
+            const std::unique_ptr<QKeyEvent> key = std::move(keys_.front());
+            keys_.pop_front();
+            if (!keys_.empty() && !std::exchange(scheduled_, true))
+                QMetaObject::invokeMethod(this, &KeyQueue::pass_on, Qt::QueuedConnection);
+            deliver(*key);
+        }
+    }
+
+    static QWidget* receiver()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            return popup->focusWidget() ? popup->focusWidget() : popup;
+        if (QWidget* grabber = QWidget::keyboardGrabber())
+            return grabber;
+        QWidget* window = KeyQueue::instance().key_window();
+        if (!window)
+            return nullptr;
+        QWidget* focus = window->focusWidget();
+        return focus && focus->isVisible() && focus->isEnabled() ? focus : window;
+    }
+
+    void deliver(QKeyEvent& key)
+    {
+        QWidget* to = receiver();
+        if (!to)
+            return;
+        QGuiApplicationPrivate::modifier_buttons = key.modifiers();
+        if (key.type() == QEvent::KeyPress && press_mnemonic(key, *to->window()))
+            return;
+        QApplication::sendEvent(to, &key);
+    }
+
+    /// Alt and a button's letter press it at once, in the window in front. Qt would take it only in the
+    /// window that the window manager has activated, and press it a moment later, after the keys behind it.
+    static bool press_mnemonic(const QKeyEvent& key, QWidget& window)
+    {
+        if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
+            return false;
+        const QKeySequence wanted(key.keyCombination());
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            if (button->window() == &window && button->isVisible() && button->isEnabled() &&
+                QKeySequence::mnemonic(button->text()) == wanted) {
+                button->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void bring_forward(QWidget* window)
+    {
+        std::erase_if(windows_, [&](const QPointer<QWidget>& known) { return !known || known == window; });
+        windows_.insert(windows_.begin(), window);
+    }
+
+    void shown(QWidget* window)
+    {
+        bring_forward(window);
+        moving_.start(focus_patience);
+    }
+
+    /// Until the code that opened the window has taken in its result.
+    void hidden(QWidget* window)
+    {
+        const bool had_focus =
+            QApplication::activeWindow() == window ||
+            (window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle());
+        ++holds_;
+        QMetaObject::invokeMethod(this, &KeyQueue::release, Qt::QueuedConnection);
+        if (!had_focus)
+            return;
+        moving_.start(focus_patience);
+        bridge_focus_gap(window);
+        // A window manager that is late may otherwise give the focus to nobody when it catches up.
+        if (QWidget* next = key_window(); next && next != window)
+            next->activateWindow();
     }
 
     void release()
     {
-        patience_.stop();
-        holding_ = false;
-        schedule_next();
+        --holds_;
+        pass_on();
     }
 
-    void schedule_next()
+    /// On X11 nobody has the focus while the window manager is late to give it to the next window, and the
+    /// keys typed meanwhile would go to no program.
+    void bridge_focus_gap(const QWidget* gone)
     {
-        if (!keys_.empty())
-            QMetaObject::invokeMethod(this, &HeldKeys::pass_on_next, Qt::QueuedConnection);
-    }
-
-    /// One key at a time, since any of them may open the next modal window, which holds the rest.
-    void pass_on_next()
-    {
-        if (holding_ || keys_.empty())
+        if (QApplication::platformName() != "xcb" || grabber_)
             return;
-        const std::unique_ptr<QEvent> key = std::move(keys_.front());
-        keys_.pop_front();
-        schedule_next();
-        send(*key, awaited_);
+        for (const QPointer<QWidget>& window : windows_) {
+            QWindow* handle =
+                window && window != gone && window->isVisible() ? window->windowHandle() : nullptr;
+            if (handle && handle->isExposed() && handle->setKeyboardGrabEnabled(true)) {
+                grabber_ = handle;
+                return;
+            }
+        }
     }
 
-    static void send(QEvent& key, QWindow* otherwise)
+    void focus_arrived()
     {
-        QWidget* modal = QApplication::activeModalWidget();
-        QWindow* window = modal ? modal->windowHandle() : QGuiApplication::focusWindow();
-        if (!window || !window->isVisible())
-            window = otherwise;
-        if (window)
-            QApplication::sendEvent(window, &key);
-    }
-
-    void end_grab()
-    {
+        moving_.stop();
         if (grabber_)
             grabber_->setKeyboardGrabEnabled(false);
         grabber_.clear();
     }
 
-    std::deque<std::unique_ptr<QEvent>> keys_;
-    bool holding_ = false;
-    QPointer<QWindow> awaited_;
-    QTimer patience_;
+#ifdef WITH_XCB
+    static bool is_own_window(xcb_window_t id)
+    {
+        const auto windows = QGuiApplication::allWindows();
+        return std::ranges::any_of(windows, [&](const QWindow* window) {
+            return window->handle() && window->handle()->winId() == id;
+        });
+    }
+
+    std::optional<xcb_window_t> mapped_window() const
+    {
+        for (const QPointer<QWidget>& window : windows_)
+            if (window && window->isVisible() && window->windowHandle() && window->windowHandle()->handle())
+                return static_cast<xcb_window_t>(window->windowHandle()->handle()->winId());
+        return std::nullopt;
+    }
+#endif
+
+    std::deque<std::unique_ptr<QKeyEvent>> keys_;
+    int holds_ = 0;
+    bool scheduled_ = false;
+    std::vector<QPointer<QWidget>> windows_; ///< The windows shown or activated, the last one first.
+    QTimer moving_;
     QPointer<QWindow> grabber_;
-    QTimer grab_timer_;
 };
-
-/// Leaves the user's input with the system meanwhile, so that it is addressed only afterwards.
-void wait_for_focus(const QDialog& dialog)
-{
-    QWindow* window = dialog.windowHandle();
-    if (!window || !program_is_active() || QGuiApplication::focusWindow() == window)
-        return;
-    QEventLoop waiting;
-    QTimer::singleShot(focus_patience, &waiting, &QEventLoop::quit);
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &waiting, [&](QWindow* focus) {
-        if (focus == window)
-            waiting.quit();
-    });
-    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &waiting, &QEventLoop::quit);
-    QObject::connect(window, &QWindow::visibleChanged, &waiting, &QEventLoop::quit);
-    waiting.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
-QWidget* window_behind(const QDialog& dialog)
-{
-    return dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
-}
 
 } // namespace
 
-void type_ahead::show(QDialog& dialog)
+void type_ahead::take_keys()
 {
-    HeldKeys::instance().collect();
-    dialog.setModal(true);
-    dialog.show();
-    HeldKeys::instance().release_at(dialog.windowHandle());
-    wait_for_focus(dialog);
+    KeyQueue::instance();
 }
 
-void type_ahead::hide(QDialog& dialog)
+QWidget* type_ahead::key_window()
 {
-    if (!dialog.isVisible())
-        return;
-    HeldKeys::instance().hold();
-    const QWidget* behind = window_behind(dialog);
-    if (behind && dialog.isActiveWindow())
-        HeldKeys::instance().bridge_focus_gap(behind->windowHandle());
-    HeldKeys::instance().release_at(behind ? behind->windowHandle() : nullptr);
+    return KeyQueue::instance().key_window();
 }
 
-void type_ahead::return_to_parent(QDialog& dialog)
+bool type_ahead::in_turn(const QEvent& key)
 {
-    // The keys that are addressed to the dialog would die with it.
-    HeldKeys::instance().hold();
-    QGuiApplication::sync();
-    const QWidget* behind = window_behind(dialog);
-    HeldKeys::instance().release_at(behind ? behind->windowHandle() : nullptr);
+    return KeyQueue::instance().in_turn(key);
 }
 
-void type_ahead::pass_on(QEvent& key, const QWidget& window)
+bool type_ahead::focus_is_moving()
 {
-    HeldKeys::instance().pass_on(key, window.windowHandle());
+    return KeyQueue::instance().focus_is_moving();
 }

@@ -1,71 +1,32 @@
 #pragma once
 
-#include <QDialog>
-#include <QPointer>
+#include <QWidget>
 
-// The promise: keys typed between a window's show and the focus reaching it, or between its hide and the
-// focus returning, reach the window that has the focus afterwards, in order.
+// The promise: every key that the desk types reaches, in the order typed, the window that the program has
+// in front at that moment, however late the window manager moves its focus.
 //
-// A window system addresses each key to the window that has its focus at that moment, and Qt drops keys
-// addressed to a window that a modal one blocks or that has gone. So while the focus moves, keys are held
-// back and passed on, one at a time, once it has arrived, or after a bounded time. A fast typist and a
-// barcode scanner need this.
+// A window system addresses each key to the window that has its focus, and Qt drops keys addressed to a
+// window that a modal one blocks or that has gone. So no key is left to the window system: all of them pass
+// through one queue, which gives each to the window that takes keys by what the program is doing: the
+// window shown or chosen last that no modal one blocks, such as a question, the set entry, or the main window
+// with its grid or scanner field. While a window closes, the keys wait until the code that opened it has
+// taken in its result; then they go on one at a time, since any of them may open the next window. A fast
+// typist and a barcode scanner need this.
 
 namespace type_ahead {
 
-/// Shows the dialog modally and waits, without taking user input, until it has the focus.
-void show(QDialog& dialog);
+/// Takes every key of the program from now on. Called once, after the application has been created.
+void take_keys();
 
-/// Before the dialog hides: holds every key from now on, until the focus has come back to the window
-/// behind it.
-void hide(QDialog& dialog);
+/// The window that takes keys now, or none.
+QWidget* key_window();
 
-/// After the dialog has hidden and before it is destroyed: takes in the keys that are still addressed to it.
-void return_to_parent(QDialog& dialog);
+/// Whether a key that a widget receives is handled now. One that a test or another part of the program sends
+/// straight to a widget while others wait is taken out of its way and passed on once more in its turn.
+bool in_turn(const QEvent& key);
 
-/// Gives a key that a window which takes none has received to the window that has the focus, or else to
-/// this one, in order with the keys that are held.
-void pass_on(QEvent& key, const QWidget& window);
+/// Whether the focus is still on its way to a window that has just opened, or to the one behind a window
+/// that has just closed. Meanwhile the program may seem inactive although the user is still at work in it.
+bool focus_is_moving();
 
 } // namespace type_ahead
-
-/// A kind of dialog whose `exec` loses no key, however it is closed.
-template <class Dialog>
-class WithTypeAhead : public Dialog {
-public:
-    using Dialog::Dialog;
-
-    int exec() override
-    {
-        type_ahead::show(*this);
-        if (this->isVisible())
-            Dialog::exec();
-        type_ahead::return_to_parent(*this);
-        return this->result();
-    }
-
-    /// What `QDialog::done` does, but it only hides: closing would destroy the system's window with the
-    /// keys that are on their way to it.
-    void done(int result) override
-    {
-        const QPointer<QDialog> alive(this);
-        this->setResult(result);
-        this->hide();
-        if (!alive)
-            return;
-        if (result == QDialog::Accepted)
-            emit this->accepted();
-        else if (result == QDialog::Rejected)
-            emit this->rejected();
-        if (alive)
-            emit this->finished(result);
-    }
-
-    /// Every way of closing passes here, also the buttons of a message box.
-    void setVisible(bool visible) override
-    {
-        if (!visible)
-            type_ahead::hide(*this);
-        Dialog::setVisible(visible);
-    }
-};

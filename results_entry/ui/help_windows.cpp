@@ -1,5 +1,6 @@
 #include "results_entry/ui/help_windows.h"
 
+#include "platform_adapters/ui/type_ahead.h"
 #include "platform_adapters/ui/widgets.h"
 #include "results_entry/ui/results_grid.h"
 #include "results_entry/ui/set_entry_popup.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-using HelpWindow = WithTypeAhead<Window>;
+using HelpWindow = Window;
 
 Spiel sample_game(int number, const QString& a, const QString& b)
 {
@@ -124,7 +125,7 @@ void show_set_entry_help(QWidget* parent)
                       Window::Frame::with_close_box, parent);
     window.setWindowFlag(Qt::WindowStaysOnTopHint);
     QObject::connect(qApp, &QApplication::applicationStateChanged, &window, [&](Qt::ApplicationState state) {
-        if (state != Qt::ApplicationActive)
+        if (state != Qt::ApplicationActive && !type_ahead::focus_is_moving())
             window.reject();
     });
     show_with_button(window, grid, "BEENDEN");

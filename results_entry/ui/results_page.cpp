@@ -181,22 +181,43 @@ void ResultsPage::refresh_mark()
 void ResultsPage::store(const Spiel& spiel)
 {
     runde_->speichern(spiel);
+    show_stored();
+}
+
+void ResultsPage::show_stored()
+{
     refresh_mark();
     grid_->redraw();
 }
 
 void ResultsPage::genaue_satzeingabe()
 {
+    if (const std::optional<Zettel> next = enter_sets())
+        call_up(*next);
+}
+
+std::optional<Zettel> ResultsPage::enter_sets()
+{
     if (desk_.Ergebnis_Eingabe_aktiv)
-        return;
+        return std::nullopt;
     const Altersklasse& klasse = runde_->klasse();
     if (!sind_gewinnsaetze(klasse.t2_5satz))
         throw Failure("In Disziplin '" + klasse.ak + "' sind nicht 2 bis 5 Gewinnsätze eingestellt !");
 
+    bool stored = false;
     SetEntryPopup popup(
         runde_->spiele()[grid_->current_row()], {klasse.t2_5satz, klasse.click_ball},
-        [this](const Spiel& spiel) { store(spiel); }, this);
+        [&](const Spiel& spiel) {
+            runde_->eintragen(spiel);
+            stored = true;
+            show_stored();
+        },
+        this);
     run_entry_window([&] { popup.exec(); });
+    // Once the pop-up has gone, so that a failure's box stands beside the main window and the keys go on.
+    if (stored)
+        runde_->zur_anzeige();
+    return popup.next_slip();
 }
 
 void ResultsPage::show_help()
@@ -227,18 +248,31 @@ void ResultsPage::show_found_game(const QString& ak, int runde, int spiel)
         grid_->go_to(runde_->position_von(spiel).value_or(0));
 }
 
+/// A slip that is scanned into the set entry calls up its own game in turn.
 void ResultsPage::call_up(const Zettel& zettel)
+{
+    for (std::optional<Zettel> next = zettel; next;)
+        next = open_slip(*next);
+}
+
+std::optional<Zettel> ResultsPage::open_slip(const Zettel& zettel)
 {
     auto alle = desk_.ordner.ch_Ak_ausw();
     const Altersklasse* klasse = alle.find(&Altersklasse::code_name, zettel.code_name);
-    if (!klasse || !position_von(klassen_, klasse->ak))
-        return scanner_->refuse(falscher_code());
-    if (!open_round(klasse->ak, zettel.runde))
-        return;
+    if (!klasse || !position_von(klassen_, klasse->ak)) {
+        scanner_->refuse(falscher_code());
+        return std::nullopt;
+    }
+    if (!open_round(klasse->ak, zettel.runde)) {
+        scanner_->take_keys();
+        return std::nullopt;
+    }
 
     const std::optional<int> position = runde_->position_von(zettel.spiel);
-    if (!position)
-        return scanner_->refuse(alter_zettel());
+    if (!position) {
+        scanner_->refuse(alter_zettel());
+        return std::nullopt;
+    }
     grid_->go_to(*position);
-    genaue_satzeingabe();
+    return enter_sets();
 }

@@ -2,6 +2,7 @@
 
 #include "results_entry/klassenliste.h"
 #include "results_entry/offene_runde.h"
+#include "results_entry/zettel_lesen.h"
 
 #include <QWidget>
 
@@ -12,7 +13,6 @@ class PairingSearch;
 class QLabel;
 class ResultsGrid;
 class ScannerInput;
-struct Zettel;
 
 /// `Page1`, where the results of a round are entered.
 class ResultsPage : public QWidget {
@@ -51,12 +51,15 @@ private:
     void refresh_mark();
 
     void store(const Spiel& spiel);
+    void show_stored();
     void genaue_satzeingabe();
+    std::optional<Zettel> enter_sets();
     void show_help();
     void run_entry_window(const std::function<void()>& run);
     void toggle_search();
     void show_found_game(const QString& ak, int runde, int spiel);
     void call_up(const Zettel& zettel);
+    std::optional<Zettel> open_slip(const Zettel& zettel);
 
     Desk& desk_;
     Klassenliste& klassen_;

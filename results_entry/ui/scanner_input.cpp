@@ -2,6 +2,7 @@
 
 #include "data_store/desk.h"
 #include "platform_adapters/ui/text_field.h"
+#include "platform_adapters/ui/type_ahead.h"
 #include "platform_adapters/ui/widgets.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@ namespace {
 
 constexpr int longest_scan = 40;
 
+} // namespace
+
 bool ends_code(const QKeyEvent& key)
 {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Tab;
@@ -19,11 +22,8 @@ bool ends_code(const QKeyEvent& key)
 bool may_begin_code(const QKeyEvent& key)
 {
     const QString text = key.text();
-    return !key.modifiers().testFlag(Qt::AltModifier) && text.size() == 1 &&
-           (text[0].isUpper() || text == "#" || text == "/");
+    return !key.modifiers().testFlag(Qt::AltModifier) && text.size() == 1 && beginnt_zettel(text[0]);
 }
-
-} // namespace
 
 ScannerInput::ScannerInput(const Desk& desk, std::function<bool()> user_is_typing)
     : desk_(desk), user_is_typing_(std::move(user_is_typing)),
@@ -90,8 +90,8 @@ void ScannerInput::take_focus()
 
 bool ScannerInput::eventFilter(QObject* watched, QEvent* event)
 {
-    return event->type() == QEvent::KeyPress && watched->isWidgetType() && isVisible() &&
-           filter_key(*static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
+    return event->type() == QEvent::KeyPress && type_ahead::in_turn(*event) && watched->isWidgetType() &&
+           isVisible() && filter_key(*static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
 }
 
 bool ScannerInput::filter_key(QWidget& receiver, const QKeyEvent& key)
@@ -125,7 +125,18 @@ void ScannerInput::decode()
     return_focus();
 }
 
+void ScannerInput::take_keys()
+{
+    if (!isVisible())
+        return;
+    field_->clear();
+    field_->setFocus();
+}
+
+/// The keys that follow a refused slip are meant for its game, which isn't open: they go into the field
+/// until the next slip opens its game, and so change no result.
 void ScannerInput::refuse(const Abweisung& abweisung)
 {
+    take_keys();
     message::show_aside(this, {.text = abweisung.text, .timeout_ms = abweisung.dauer_ms});
 }

@@ -7,8 +7,13 @@
 
 #include <chrono>
 
+class QKeyEvent;
 struct Desk;
 class TextField;
+
+/// The key that ends a slip's code, and one that a slip's code begins with.
+bool ends_code(const QKeyEvent& key);
+bool may_begin_code(const QKeyEvent& key);
 
 /// The field into which a barcode scanner types, and the timer that brings the focus back to it after every
 /// action. Hidden and idle until it is switched on.
@@ -26,6 +31,9 @@ public:
 
     /// Shows the timed box, which takes no key: the next scan is read as usual.
     void refuse(const Abweisung& abweisung);
+
+    /// From now on the keys go into the empty field, until a slip opens its game.
+    void take_keys();
 
 signals:
     void slip_scanned(const Zettel& zettel);

@@ -2,12 +2,13 @@
 
 #include "data_store/teilnehmer.h"
 #include "platform_adapters/ui/text_field.h"
+#include "platform_adapters/ui/type_ahead.h"
 #include "platform_adapters/ui/widgets.h"
 #include "results_entry/satzeingabe.h"
 #include "results_entry/ui/help_windows.h"
 #include "results_entry/ui/number_block.h"
+#include "results_entry/ui/scanner_input.h"
 #include "results_entry/ui/winner_switch.h"
-#include "results_entry/zettel_lesen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,7 +21,7 @@ constexpr int entry_length = 28;
 } // namespace
 
 SetEntryPopup::SetEntryPopup(Spiel spiel, Zaehlweise zaehlweise, Store store, QWidget* parent)
-    : WithTypeAhead("Form_Ergebniseingabe", "genaue Satz Eingabe", Frame::with_close_box, parent),
+    : Window("Form_Ergebniseingabe", "genaue Satz Eingabe", Frame::with_close_box, parent),
       spiel_(std::move(spiel)), zaehlweise_(zaehlweise), store_(std::move(store)),
       winner_(new WinnerSwitch(spiel_, zaehlweise.gewinnsaetze)),
       swap_sets_(named<QCheckBox>("Chk_Tauschen_EA", "Sätze mit tauschen")),
@@ -32,11 +33,7 @@ SetEntryPopup::SetEntryPopup(Spiel spiel, Zaehlweise zaehlweise, Store store, QW
     fit_to_screen(size());
 
     entry_->installEventFilter(this);
-    connect(entry_, &TextField::textChanged, this, [this](const QString& text) {
-        points_->clear();
-        if (!text.contains(u'#') && !text.contains(u'/'))
-            before_scan_ = text;
-    });
+    connect(entry_, &TextField::textChanged, points_, &QLabel::clear);
     connect(qApp, &QApplication::applicationStateChanged, this, &SetEntryPopup::cancel_when_left);
     show_entry(eingabetext(spiel_));
     entry_->selectAll();
@@ -178,21 +175,41 @@ bool SetEntryPopup::eventFilter(QObject* watched, QEvent* event)
         qApp->removeEventFilter(this);
     }
     if (watched != entry_ || event->type() != QEvent::KeyPress)
-        return WithTypeAhead::eventFilter(watched, event);
+        return Window::eventFilter(watched, event);
 
     const auto& key = *static_cast<QKeyEvent*>(event);
-    const bool is_enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-    if ((is_enter || key.key() == Qt::Key_Tab) && enthaelt_schiri_code(entry_->text())) {
-        // A slip that is read twice must neither confirm nor spoil the entry.
-        show_entry(before_scan_);
-        entry_->selectAll();
+    if (take_slip_key(key))
         return true;
-    }
+    const bool is_enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
     if (is_enter && !key.isAutoRepeat()) {
         detect_winner();
         guarded(this, [this] { transfer(); });
     }
     return is_enter;
+}
+
+/// A slip's code is told by its first character and never becomes part of the entry. The slip of a game
+/// closes the pop-up without storing, so that its own game opens; another one is refused as the scanner
+/// field refuses it, and the entry stays as it was.
+bool SetEntryPopup::take_slip_key(const QKeyEvent& key)
+{
+    if (slip_.isEmpty() && !may_begin_code(key))
+        return false;
+    if (!ends_code(key)) {
+        if (!key.text().isEmpty() && key.text()[0].isPrint())
+            slip_ += key.text();
+        return true;
+    }
+    const auto gelesen = zettel_lesen(std::exchange(slip_, {}).trimmed());
+    if (const auto* zettel = std::get_if<Zettel>(&gelesen)) {
+        next_slip_ = *zettel;
+        reject();
+    } else {
+        // Beside the main window, so that the box outlives the pop-up.
+        const auto& abweisung = std::get<Abweisung>(gelesen);
+        message::show_aside(parentWidget(), {.text = abweisung.text, .timeout_ms = abweisung.dauer_ms});
+    }
+    return true;
 }
 
 void SetEntryPopup::transfer()
@@ -246,7 +263,9 @@ void SetEntryPopup::show_limit(ClickBallGrenze grenze)
 /// The pop-up is modal, so apart from its own boxes and help only another program can take the focus.
 void SetEntryPopup::cancel_when_left(Qt::ApplicationState state)
 {
-    if (state == Qt::ApplicationActive || !leaving_cancels_ || QApplication::activeModalWidget() != this)
+    // While the focus is on its way, the program is inactive only until the window manager has caught up.
+    if (state == Qt::ApplicationActive || !leaving_cancels_ || QApplication::activeModalWidget() != this ||
+        type_ahead::focus_is_moving())
         return;
     reject();
     message::show(parentWidget(),

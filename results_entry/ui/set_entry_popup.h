@@ -1,16 +1,17 @@
 #pragma once
 
-#include "platform_adapters/ui/type_ahead.h"
 #include "platform_adapters/ui/window.h"
 #include "results_entry/uebertragung.h"
+#include "results_entry/zettel_lesen.h"
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class TextField;
 class WinnerSwitch;
 
 /// `10er_sätze_inp`: takes the result of one game set by set, typed or clicked.
-class SetEntryPopup : public WithTypeAhead<Window> {
+class SetEntryPopup : public Window {
     Q_OBJECT
 
 public:
@@ -18,6 +19,9 @@ public:
     using Store = std::function<void(const Spiel&)>;
 
     SetEntryPopup(Spiel spiel, Zaehlweise zaehlweise, Store store, QWidget* parent);
+
+    /// The slip that was scanned into the pop-up, which closed for it without storing.
+    const std::optional<Zettel>& next_slip() const { return next_slip_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,6 +46,7 @@ private:
     void show_error(const Eingabefehler& fehler);
     void show_limit(ClickBallGrenze grenze);
     void cancel_when_left(Qt::ApplicationState state);
+    bool take_slip_key(const QKeyEvent& key);
 
     const Spiel spiel_;
     const Zaehlweise zaehlweise_;
@@ -50,7 +55,8 @@ private:
     QCheckBox* swap_sets_;
     TextField* entry_;
     QLabel* points_;
-    QString before_scan_; ///< The entry text as it was before a scanner typed into it.
+    QString slip_; ///< What a scanner has typed of a slip's code, which never becomes part of the entry.
+    std::optional<Zettel> next_slip_;
     bool swapped_ = false;
     bool leaving_cancels_ = true; ///< Off from a click on the help until the next key or click in the pop-up.
 };

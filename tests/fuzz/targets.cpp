@@ -88,7 +88,6 @@ void slip_code(QByteArrayView input)
 {
     const QString typed = QString::fromUtf8(input);
     (void)zettel_lesen(typed);
-    (void)enthaelt_schiri_code(typed);
 }
 
 } // namespace fuzz

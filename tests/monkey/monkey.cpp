@@ -8,6 +8,7 @@
 #include "platform_adapters/ui/look.h"
 #include "platform_adapters/ui/other_programs.h"
 #include "platform_adapters/ui/report/print_job.h"
+#include "platform_adapters/ui/type_ahead.h"
 #include "swiss_rounds/runde_erstellen.h"
 #include "tests/support/sample_data.h"
 
@@ -343,6 +344,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     apply_look(application);
+    type_ahead::take_keys();
 
     const QString folder = drive.filePath("turnier");
     files::make_folder(folder);

@@ -1,5 +1,6 @@
 #include "platform_adapters/ui/message.h"
 #include "platform_adapters/ui/type_ahead.h"
+#include "platform_adapters/ui/window.h"
 #include "tests/support/window_test.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ protected:
 
     QWidget behind;
     QLineEdit* behind_field = new QLineEdit;
+    bool window_manager_keeps_up = true;
 
 private:
     struct Moment {
@@ -60,7 +62,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched->isWidgetType() && event->type() == QEvent::Hide && watched->inherits("QDialog") &&
-            !event->spontaneous())
+            !event->spontaneous() && window_manager_keeps_up)
             behind.activateWindow(); // As a window manager does, a little later.
         for (auto moment = moments_.begin(); moment != moments_.end(); ++moment) {
             if (watched->isWidgetType() && watched->inherits(moment->window_class) &&
@@ -77,9 +79,9 @@ private:
     std::vector<Moment> moments_;
 };
 
-class TypingDialog : public WithTypeAhead<QDialog> {
+class TypingDialog : public QDialog {
 public:
-    explicit TypingDialog(QWidget* parent) : WithTypeAhead(parent)
+    explicit TypingDialog(QWidget* parent) : QDialog(parent)
     {
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(field);
@@ -126,8 +128,12 @@ TEST_F(TypeAheadTest, AQuestionAnsweredAheadOrByItsButtonLetsTheNextKeysThrough)
         ASSERT_TRUE(box);
         box->button(QMessageBox::No)->click();
     };
-    for (const Case& c : {Case{"Enter typed ahead", QEvent::Show, [] { post_keys("\n"); }, true},
-                          Case{"a click on No", QEvent::WindowActivate, click_no, false}}) {
+    // Qt would press a button by its letter only a moment later, after the Enter behind it.
+    for (const Case& c :
+         {Case{"Enter typed ahead", QEvent::Show, [] { post_keys("\n"); }, true},
+          Case{"its letter typed ahead, then Enter", QEvent::Show, [] { post_keys("n\n"); }, false},
+          Case{"Alt and its letter", QEvent::Show, [] { post_keys("j", Qt::AltModifier); }, true},
+          Case{"a click on No", QEvent::WindowActivate, click_no, false}}) {
         behind_field->clear();
         at("QMessageBox", c.moment, c.answer);
         at("QMessageBox", QEvent::Hide, "78");
@@ -135,6 +141,77 @@ TEST_F(TypeAheadTest, AQuestionAnsweredAheadOrByItsButtonLetsTheNextKeysThrough)
         post_keys("9");
         expect_behind("789");
     }
+}
+
+/// Esc closes a window, Enter in the window behind opens it again, and the next Enter is the new one's,
+/// while the window manager gives none of them the focus.
+TEST_F(TypeAheadTest, KeysFollowTheProgramFromWindowToWindowWhereverTheWindowManagerLeavesTheFocus)
+{
+    window_manager_keeps_up = false;
+    auto* go_on = new QPushButton("&Weiter");
+    behind.layout()->addWidget(go_on);
+    ::QObject::connect(go_on, &QPushButton::clicked, [&] { behind_field->insert("W"); });
+
+    int opened = 0;
+    int enters_inside = 0;
+    const auto open_window = [&] {
+        Window window("Form_Runde", "Runde", Window::Frame::with_close_box, &behind);
+        auto* field = new QLineEdit;
+        auto* close = new QPushButton("Ende");
+        press_on_escape(close);
+        ::QObject::connect(close, &QPushButton::clicked, &window, &QDialog::reject);
+        ::QObject::connect(field, &QLineEdit::returnPressed, [&] { ++enters_inside; });
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(field);
+        layout->addWidget(close);
+        field->setFocus();
+        if (++opened == 1) {
+            post_keys("\x1b\n\n");
+        } else {
+            // Alt and a letter take their turn among the keys, in the window in front.
+            post_keys("\x1b"
+                      "1");
+            post_keys("w", Qt::AltModifier);
+            post_keys("2");
+        }
+        window.exec();
+    };
+    ::QObject::connect(behind_field, &QLineEdit::returnPressed, open_window);
+    open_window();
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return behind_field->text() == "1W2"; }))
+        << behind_field->text().toStdString();
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(enters_inside, 1);
+}
+
+TEST_F(TypeAheadTest, EachFailingDisplayCopyHasOneBoxThatStandsItsTimeAgainWhenItFailsAgain)
+{
+    const auto boxes = [] {
+        std::vector<QMessageBox*> shown;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible())
+                shown.push_back(box);
+        return shown;
+    };
+    for (const char* name : {"Herren_ru01.dbf", "Ext_CH_Herren.dbf", "Herren_ru01.dbf", "Herren_ru01.dbf"})
+        message::show_display_failure(name);
+
+    const std::vector<QMessageBox*> shown = boxes();
+    ASSERT_EQ(shown.size(), 2U);
+    const QRect first = shown[0]->frameGeometry();
+    const QRect second = shown[1]->frameGeometry();
+    EXPECT_FALSE(first.intersects(second));
+    for (QMessageBox* box : shown) {
+        EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_EQ(box->windowTitle(), "Extern-Anzeige");
+        const auto* timer = box->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(timer);
+        EXPECT_TRUE(timer->isActive());
+        EXPECT_EQ(timer->interval(), 3000);
+        box->button(QMessageBox::Ok)->click();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boxes().empty(); }));
 }
 
 TEST_F(TypeAheadTest, ABoxThatClosesByItselfTakesNoKey)

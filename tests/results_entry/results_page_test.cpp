@@ -1,4 +1,5 @@
 #include "platform_adapters/ui/list_view.h"
+#include "platform_adapters/ui/type_ahead.h"
 #include "tests/results_entry/main_window_test.h"
 
 #include <QAbstractScrollArea>
@@ -200,6 +201,29 @@ TEST_F(ResultsPageTest, AFastDeskStoresEveryScoreInItsGameWhileTheDisplayCopyFai
     EXPECT_THAT(boxes[0].text, HasText("Fehler beim speichern: "));
     EXPECT_EQ(boxes[0].title, "Extern-Anzeige");
     EXPECT_EQ(boxes[0].timeout_ms, 3000);
+}
+
+TEST_F(ResultsPageTest, ASetEntryIsCopiedForTheDisplayOnlyOnceItHasClosedSoThatItsBoxesStandAndTheKeysGoOn)
+{
+    report_failed_copy = message::show_display_failure;
+    open_first_class();
+    const FailingWrite unreachable{QString("ERGEBNISANZEIGE")};
+    in_popup([this](QWidget&) {
+        type("8,8,8\n");
+        EXPECT_THAT(take_boxes(), IsEmpty());
+    });
+    press(Qt::Key_Right);
+    type("\n13\n");
+
+    EXPECT_EQ(game(0).saetze, 30);
+    EXPECT_EQ(game(1).saetze, 13);
+    EXPECT_EQ(focused(), "Grid1");
+    std::vector<QMessageBox*> standing;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible())
+            standing.push_back(box);
+    // One for the round's copy, one for the class's, however often each failed.
+    EXPECT_EQ(standing.size(), 2U);
 }
 
 TEST_F(ResultsPageTest, AfterTheHelpOnEntryByMouseTheNextKeysGoOnWithTheScore)
@@ -420,6 +444,8 @@ TEST_F(SetEntryTest, NothingIsStoredAfterAnErrorAFailedWriteOrLosingTheFocus)
         const FailingWrite failing{QString("ch_Teiln")};
         type(",7\n");
         EXPECT_EQ(text_of(popup, "Ergebnis"), "8,9,7");
+        // Another program takes the focus once it has come back from the box.
+        EXPECT_TRUE(QTest::qWaitFor([] { return !type_ahead::focus_is_moving(); }));
         emit qApp->applicationStateChanged(Qt::ApplicationInactive);
     });
     press(Qt::Key_Right);
@@ -488,17 +514,31 @@ TEST_F(ScannerTest, SlipAfterSlipWithoutWaitingForTheTimer)
     EXPECT_TRUE(QTest::qWaitFor([] { return focused() == "Txt_BarCode"; }));
 }
 
-TEST_F(ScannerTest, ASlipReadTwiceLeavesTheEntryAlone)
+TEST_F(ScannerTest, ASlipScannedIntoTheSetEntryOpensItsOwnGameAndNeverBecomesPartOfTheSets)
 {
+    add_sample_round(ordner, "Herren");
     open(MainWindow::Mode::scanner);
     in_popup([](QWidget& popup) {
-        type("8,9,7#AB-B\n/CAB-B\t");
+        type("8,9,7");
+        // A slip of another kind is refused, and the sets stay as they were.
+        type("KABCDEFG\n");
         EXPECT_EQ(text_of(popup, "Ergebnis"), "8,9,7");
-        click(popup, "Cmd_Abbruch");
+        type("/CAC-B\t");
+    });
+    in_popup([](QWidget& popup) {
+        EXPECT_EQ(text_of(popup, "Text1"), "2");
+        type("#AE-C\n");
+    });
+    in_popup([](QWidget& popup) {
+        EXPECT_EQ(text_of(popup, "Text1"), "4");
+        type("-5,-5,-5\n");
     });
     type("#AB-B\n");
+
     EXPECT_EQ(game(0).saetze, 0);
-    EXPECT_THAT(take_texts(), IsEmpty());
+    EXPECT_EQ(game(1).saetze, 0);
+    EXPECT_EQ(game(0, 2).saetze, 3);
+    EXPECT_THAT(take_texts(), ElementsAre(HasText("Top24 Variante-A")));
 }
 
 TEST_F(ScannerTest, OtherSlipsGetATimedBoxAndTheFocusReturns)

@@ -1,4 +1,5 @@
 #include "platform_adapters/ui/look.h"
+#include "platform_adapters/ui/type_ahead.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -34,5 +35,6 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     apply_look(application);
+    type_ahead::take_keys();
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 #include "tests/support/window_test.h"
 
 #include "platform_adapters/ui/other_programs.h"
+#include "platform_adapters/ui/type_ahead.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -37,13 +38,13 @@ std::pair<QWidget*, QPoint> place_of_cell(const QWidget& parent, const QString& 
     return {view.viewport(), view.visualRect(index).center()};
 }
 
+/// Where the program's key queue sends a key now.
 QWidget* key_receiver()
 {
     settle();
-    for (QWidget* widget :
-         {QApplication::activePopupWidget(), QApplication::focusWidget(), QApplication::activeWindow()}) {
+    for (QWidget* widget : {QApplication::activePopupWidget(), type_ahead::key_window()}) {
         if (widget)
-            return widget->focusWidget() && widget->isWindow() ? widget->focusWidget() : widget;
+            return widget->focusWidget() ? widget->focusWidget() : widget;
     }
     throw std::logic_error("no window takes keys");
 }
@@ -275,13 +276,15 @@ void type(const QString& text)
     }
 }
 
-void post_keys(const QString& text)
+void post_keys(const QString& text, Qt::KeyboardModifiers modifiers)
 {
     using Queued = QWindowSystemInterface::AsynchronousDelivery;
     for (const QChar character : text) {
-        const int key = character == u'\n' ? int(Qt::Key_Return) : character.toUpper().unicode();
+        const int key = character == u'\n'     ? int(Qt::Key_Return)
+                        : character == u'\x1b' ? int(Qt::Key_Escape)
+                                               : character.toUpper().unicode();
         const QString typed = character == u'\n' ? QString("\r") : QString(character);
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-            QWindowSystemInterface::handleKeyEvent<Queued>(nullptr, type, key, Qt::NoModifier, typed);
+            QWindowSystemInterface::handleKeyEvent<Queued>(nullptr, type, key, modifiers, typed);
     }
 }

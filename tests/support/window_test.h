@@ -102,6 +102,6 @@ void double_click_cell(const QWidget& parent, const QString& path, int row, int 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 void type(const QString& text);
 
-/// Keys as the window system sends them while the program is busy: queued, and given to the window that
-/// has the focus when they are read. "\n" is Enter.
-void post_keys(const QString& text);
+/// Keys as the window system sends them while the program is busy: queued, and addressed to no window in
+/// particular. "\n" is Enter, "\x1b" is Esc.
+void post_keys(const QString& text, Qt::KeyboardModifiers modifiers = {});
