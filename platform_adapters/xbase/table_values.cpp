@@ -60,10 +60,16 @@ QByteArrayView Table::stored(Cell cell) const
                                            layout_[cell.field].width);
 }
 
+QByteArrayView Table::unpadded(Cell cell) const
+{
+    Q_ASSERT(!layout_[cell.field].is_memo());
+    return without_trailing_blanks(stored(cell));
+}
+
 QByteArray Table::bytes(Cell cell) const
 {
     if (!layout_[cell.field].is_memo())
-        return without_trailing_blanks(stored(cell)).toByteArray();
+        return unpadded(cell).toByteArray();
     const auto block = qFromLittleEndian<MemoFile::Block>(stored(cell).data());
     if (block == 0 || stored(cell) == "    ")
         return {};
