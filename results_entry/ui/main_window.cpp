@@ -25,9 +25,10 @@ Button* make_bar_button(const QString& name, const QString& caption, const QStri
 
 } // namespace
 
-MainWindow::MainWindow(Desk& desk, Mode mode, FurtherFunctions functions)
-    : desk_(desk), mode_(mode), functions_(std::move(functions)), pages_(named<QStackedWidget>("PFrame1")),
-      results_(new ResultsPage(desk, aTT_ausw_)), standings_(new StandingsPage(desk.ordner, aTT_ausw_)),
+MainWindow::MainWindow(Desk& desk, Mode mode, FurtherFunctions functions, QWidget* parent)
+    : QWidget(parent), desk_(desk), mode_(mode), functions_(std::move(functions)),
+      pages_(named<QStackedWidget>("PFrame1")), results_(new ResultsPage(desk, aTT_ausw_)),
+      standings_(new StandingsPage(desk.ordner, aTT_ausw_)),
       results_button_(make_bar_button("Cmd_Input", "&Eingabe Ergebnisse", "ergebnis")),
       standings_button_(make_bar_button("Cmd_Auswertung", "&Auswertung + Ausdrucke", "drucker")),
       other_functions_button_(make_bar_button("Cmd_Sonstiges", "&Sonstiges", "lampe")),
@@ -85,7 +86,8 @@ QWidget* MainWindow::make_other_functions()
                                         "Turnierdauer   ------------   Anzahl fehlende Ergebnisse", "uhr");
     Button* excel = make_menu_button("Cmd_Excel", "Nach Excel übernehmen.", "exce1l",
                                      "ACHTUNG:  Excel öffnet sich automatisch für die Übergabe.");
-    connect_further_page(absences, new AbsencesPage(desk_.ordner), false);
+    connect_further_page(
+        absences, [this] { return new AbsencesPage(desk_.ordner); }, false);
     connect_further_page(html, functions_.html, true);
     connect_further_page(duration, functions_.turnierdauer, false);
     connect_further_page(excel, functions_.excel, true);
@@ -97,18 +99,32 @@ QWidget* MainWindow::make_other_functions()
     return page;
 }
 
-void MainWindow::connect_further_page(Button* button, FurtherPage* page, bool needs_a_class)
+/// The page is built when it is first wanted: most runs never see most pages.
+void MainWindow::connect_further_page(Button* button, const FurtherFunctions::MakePage& make,
+                                      bool needs_a_class)
 {
-    if (!page)
+    if (!make)
         return;
+    on_click(button, this, [this, button, make, needs_a_class] {
+        if (needs_a_class && desk_.ordner.ch_Ak_ausw().empty())
+            return message::show(this, {.text = "Noch keine Diszipline vorhanden !", .title = "ACHTUNG:"});
+        FurtherPage*& page = further_pages_[button];
+        if (!page)
+            page = add_further_page(make(), button);
+        show_further_page(page);
+    });
+}
+
+FurtherPage* MainWindow::add_further_page(FurtherPage* page, Button* button)
+{
     pages_->addWidget(page);
-    on_click(button, this, [this, page, needs_a_class] { show_further_page(page, needs_a_class); });
     on(page, &FurtherPage::back_requested, this, [this, button] {
         if (!leave_page())
             return;
         bring_to_front(other_functions_);
         button->setFocus();
     });
+    return page;
 }
 
 void MainWindow::open()
@@ -176,10 +192,8 @@ void MainWindow::show_other_functions()
     other_functions_->setFocus();
 }
 
-void MainWindow::show_further_page(FurtherPage* page, bool needs_a_class)
+void MainWindow::show_further_page(FurtherPage* page)
 {
-    if (needs_a_class && desk_.ordner.ch_Ak_ausw().empty())
-        return message::show(this, {.text = "Noch keine Diszipline vorhanden !", .title = "ACHTUNG:"});
     page->enter();
     bring_to_front(page);
     page->setFocus();
