@@ -28,7 +28,6 @@ Button* make_bar_button(const QString& name, const QString& caption, const QStri
 MainWindow::MainWindow(Desk& desk, Mode mode, FurtherFunctions functions, QWidget* parent)
     : QWidget(parent), desk_(desk), mode_(mode), functions_(std::move(functions)),
       pages_(named<QStackedWidget>("PFrame1")), results_(new ResultsPage(desk, aTT_ausw_)),
-      standings_(new StandingsPage(desk.ordner, aTT_ausw_)),
       results_button_(make_bar_button("Cmd_Input", "&Eingabe Ergebnisse", "ergebnis")),
       standings_button_(make_bar_button("Cmd_Auswertung", "&Auswertung + Ausdrucke", "drucker")),
       other_functions_button_(make_bar_button("Cmd_Sonstiges", "&Sonstiges", "lampe")),
@@ -38,12 +37,16 @@ MainWindow::MainWindow(Desk& desk, Mode mode, FurtherFunctions functions, QWidge
     setAutoFillBackground(true);
     menu_bar_ = make_menu_bar();
     other_functions_ = make_other_functions();
-    for (QWidget* page : std::initializer_list<QWidget*>{results_, standings_, other_functions_})
-        pages_->addWidget(page);
+    pages_->addWidget(results_);
+    pages_->addWidget(other_functions_);
     setLayout(column({menu_bar_, {pages_, 1}}));
     layout()->setSpacing(0);
     bring_to_front(results_);
-    connect(results_, &ResultsPage::round_opened, standings_, &StandingsPage::propose);
+    connect(results_, &ResultsPage::round_opened, this, [this](const QString& ak) {
+        proposed_class_ = ak;
+        if (standings_)
+            standings_->propose(ak);
+    });
 }
 
 QWidget* MainWindow::make_menu_bar()
@@ -67,7 +70,7 @@ QWidget* MainWindow::make_menu_bar()
             emit ended();
     });
     press_on_escape(end);
-    on_click(certificates, this, [this] { functions_.urkunden(this, standings_->tmp_Platz()); });
+    on_click(certificates, this, [this] { functions_.urkunden(this, standings().tmp_Platz()); });
     on_click(certificates_help, this, [this] { functions_.info_urkunden(this); });
 
     return make_panel("CmdHptGroup", row({results_button_, standings_button_, other_functions_button_, end,
@@ -158,6 +161,18 @@ bool MainWindow::leave_page()
     return results_->leave();
 }
 
+/// Built when it is first wanted, like the further pages.
+StandingsPage& MainWindow::standings()
+{
+    if (!standings_) {
+        standings_ = new StandingsPage(desk_.ordner, aTT_ausw_);
+        pages_->addWidget(standings_);
+        if (proposed_class_)
+            standings_->propose(*proposed_class_);
+    }
+    return *standings_;
+}
+
 void MainWindow::bring_to_front(QWidget* page)
 {
     // Else Qt would hand the focus from the control that goes to whichever comes next.
@@ -180,7 +195,7 @@ void MainWindow::show_standings()
 {
     if (!leave_page())
         return;
-    bring_to_front(standings_);
+    bring_to_front(&standings());
     standings_->enter();
 }
 

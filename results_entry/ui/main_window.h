@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <map>
+#include <optional>
 
 struct Desk;
 class Button;
@@ -43,6 +44,7 @@ private:
     FurtherPage* add_further_page(FurtherPage* page, Button* button);
 
     void x_init();
+    StandingsPage& standings();
     void bring_to_front(QWidget* page);
     void show_results();
     void show_standings();
@@ -56,7 +58,8 @@ private:
 
     QStackedWidget* pages_;
     ResultsPage* results_;
-    StandingsPage* standings_;
+    StandingsPage* standings_ = nullptr;
+    std::optional<QString> proposed_class_; ///< The class of the round opened last, for the standings.
     QWidget* other_functions_ = nullptr;
     std::map<const Button*, FurtherPage*> further_pages_; ///< Those built so far, by their buttons.
 
