@@ -37,11 +37,20 @@ void probelesen(const Arbeitsordner& ordner, const QString& name)
         ordner.open<Spiel>(name);
 }
 
-/// One direction of the copying.
+/// A backup is written beside the one before it, into this sub-folder of the backup folder, and put in its
+/// place only once it is whole: cut off before, it leaves the backup before it as it was.
+const QString entwurf = "~Sicherung_neu";
+/// In the draft once every file of the backup is in it.
+const QString vollstaendig = "vollstaendig.txt";
+
+/// One direction of the copying: from `quelle` into `ziel`, where `bestand` holds what the target has now.
 class Kopierer {
 public:
-    Kopierer(Arbeitsordner quelle, Arbeitsordner ziel)
-        : quelle_(std::move(quelle)), ziel_(std::move(ziel)), dateien_(files::names_in(quelle_.path()))
+    Kopierer(Arbeitsordner quelle, Arbeitsordner ziel) : Kopierer(std::move(quelle), ziel, ziel) {}
+
+    Kopierer(Arbeitsordner quelle, Arbeitsordner ziel, Arbeitsordner bestand)
+        : quelle_(std::move(quelle)), ziel_(std::move(ziel)), bestand_(std::move(bestand)),
+          dateien_(files::names_in(quelle_.path()))
     {}
 
     QStringList vorhandene(QStringList namen) const
@@ -67,8 +76,8 @@ public:
             tabelle_kopieren(name);
     }
 
-    /// A damaged table must not keep the others from being saved, so it is reported only at the end.
-    void lesbare_kopieren(const QStringList& tabellen) const
+    /// A damaged table must not keep the others from being saved; its failure is given back for the end.
+    std::optional<Failure> lesbare_kopieren(const QStringList& tabellen) const
     {
         std::optional<Failure> schaden;
         for (const QString& name : tabellen) {
@@ -77,8 +86,7 @@ public:
             else if (!schaden)
                 schaden = failures.front();
         }
-        if (schaden)
-            throw Failure(*schaden);
+        return schaden;
     }
 
 private:
@@ -101,30 +109,69 @@ private:
     /// Only then does the table that is about to be replaced still find its memos in the copied memo file.
     bool memo_setzt_ziel_fort() const
     {
-        if (!quelle_.contains(tournament_memo) || !ziel_.contains(tournament_memo))
+        if (!quelle_.contains(tournament_memo) || !bestand_.contains(tournament_memo))
             return true;
         constexpr int next_free_block = 4;
         return files::read(quelle_.path_of(tournament_memo))
             .mid(next_free_block)
-            .startsWith(files::read(ziel_.path_of(tournament_memo)).mid(next_free_block));
+            .startsWith(files::read(bestand_.path_of(tournament_memo)).mid(next_free_block));
     }
 
     /// Most files are those of finished rounds, and a memory stick is slow to write.
     void datei_kopieren(const QString& name) const
     {
         const QByteArray inhalt = files::read(quelle_.path_of(name));
-        const QString ziel = ziel_.path_of(name);
+        const QString bisher = bestand_.path_of(name);
         bool unveraendert = false;
-        attempt_each(
-            {[&] { unveraendert = QFileInfo(ziel).size() == inhalt.size() && files::read(ziel) == inhalt; }});
+        attempt_each({[&] {
+            unveraendert = QFileInfo(bisher).size() == inhalt.size() && files::read(bisher) == inhalt;
+        }});
         if (!unveraendert)
-            files::replace(ziel, inhalt);
+            files::replace(ziel_.path_of(name), inhalt);
     }
 
     Arbeitsordner quelle_;
     Arbeitsordner ziel_;
+    Arbeitsordner bestand_;
     QStringList dateien_;
 };
+
+QStringList neue_dateien(const QString& entwurfsordner)
+{
+    QStringList neue = files::names_in(entwurfsordner);
+    neue.removeAll(vollstaendig);
+    return neue;
+}
+
+/// So that a file that can't be replaced is found before the first is put in place.
+void ersetzbar_pruefen(const QString& entwurfsordner, const QString& sicherungsordner)
+{
+    for (const QString& name : neue_dateien(entwurfsordner)) {
+        if (const QString ziel = files::path_in(sicherungsordner, name); !files::can_replace(ziel))
+            throw FileError(ziel, "kann nicht geschrieben werden",
+                            "Ist sie schreibgeschützt oder in einem anderen Programm geöffnet ?");
+    }
+}
+
+/// Puts a whole draft in the place of the backup before it. The draft goes only once its files are in place
+/// on the disk.
+void einsetzen(const QString& entwurfsordner, const QString& sicherungsordner)
+{
+    ersetzbar_pruefen(entwurfsordner, sicherungsordner);
+    for (const QString& name : neue_dateien(entwurfsordner))
+        files::move(QDir(entwurfsordner).filePath(name), files::path_in(sicherungsordner, name),
+                    files::Flush::no);
+    files::flush_folder(sicherungsordner);
+    files::remove_folder(entwurfsordner);
+}
+
+/// A backup that was cut off while its files were put in place is finished first.
+void fertig_einsetzen(const QString& sicherungsordner)
+{
+    const QString entwurfsordner = QDir(sicherungsordner).filePath(entwurf);
+    if (QFileInfo::exists(QDir(entwurfsordner).filePath(vollstaendig)))
+        einsetzen(entwurfsordner, sicherungsordner);
+}
 
 } // namespace
 
@@ -140,12 +187,34 @@ bool liegt_auf_diskette(const QString& path)
 
 void sichern(const Arbeitsordner& ordner, const QString& sicherungsordner)
 {
+    // A folder that takes no mark can still be saved, such as one on a CD.
+    attempt_each({[&] {
+        vorgang_beginnen(ordner, backup_vorgang + '\n' + QDir::toNativeSeparators(sicherungsordner));
+    }});
     files::make_folder(sicherungsordner);
-    const Kopierer kopierer(ordner, Arbeitsordner(sicherungsordner));
-    kopierer.kopieren({datei::ch_Teiln, datei::ch_Ak_ausw});
-    kopierer.lesbare_kopieren(
-        kopierer.vorhandene(runden_dateien(ordner) + QStringList{datei::Spieler_ttr, datei::tournament,
-                                                                 datei::ttr_tabelle, datei::Players}));
+    fertig_einsetzen(sicherungsordner);
+    const QString entwurfsordner = QDir(sicherungsordner).filePath(entwurf);
+    files::remove_folder(entwurfsordner);
+    files::make_folder(entwurfsordner);
+
+    const Kopierer kopierer(ordner, Arbeitsordner(entwurfsordner), Arbeitsordner(sicherungsordner));
+    std::optional<Failure> schaden;
+    const auto fehlgeschlagen = attempt_each({[&] {
+        kopierer.kopieren({datei::ch_Teiln, datei::ch_Ak_ausw});
+        schaden = kopierer.lesbare_kopieren(
+            kopierer.vorhandene(runden_dateien(ordner) + QStringList{datei::Spieler_ttr, datei::tournament,
+                                                                     datei::ttr_tabelle, datei::Players}));
+        ersetzbar_pruefen(entwurfsordner, sicherungsordner);
+    }});
+    if (!fehlgeschlagen.empty()) {
+        attempt_each({[&] { files::remove_folder(entwurfsordner); }});
+        throw Failure(fehlgeschlagen.front());
+    }
+    files::replace(QDir(entwurfsordner).filePath(vollstaendig), "");
+    einsetzen(entwurfsordner, sicherungsordner);
+    vorgang_beenden(ordner, backup_vorgang);
+    if (schaden)
+        throw Failure(*schaden);
 }
 
 QString FehlendeDateien::text() const
@@ -162,6 +231,10 @@ QString FehlendeDateien::text() const
 
 FehlendeDateien zurueckladen(const Arbeitsordner& ordner, const QString& sicherungsordner)
 {
+    if (const auto failures = attempt_each({[&] { fertig_einsetzen(sicherungsordner); }}); !failures.empty())
+        throw Failure("Die Sicherung im Verzeichnis:\n\n" + QDir::toNativeSeparators(sicherungsordner) +
+                      "\n\nwurde nicht zu Ende geschrieben und kann nicht vervollständigt werden:\n\n" +
+                      failures.front().text() + "\n\nRESTORE abgebrochen !");
     const Arbeitsordner sicherung(sicherungsordner);
     const QStringList tabellen{datei::ch_Teiln, datei::ch_Ak_ausw};
     QStringList runden;
@@ -176,9 +249,8 @@ FehlendeDateien zurueckladen(const Arbeitsordner& ordner, const QString& sicheru
         kopierer.vorhandene(tabellen + runden +
                             QStringList{datei::Spieler_ttr, datei::ttr_tabelle, datei::tournament}),
         [&] {
-            vorgang_beginnen(ordner, "Restore (Laden) aus dem Verzeichnis:\n" +
-                                         QDir::toNativeSeparators(sicherungsordner));
+            vorgang_beginnen(ordner, restore_vorgang + '\n' + QDir::toNativeSeparators(sicherungsordner));
         });
-    vorgang_beenden(ordner);
+    alle_vorgaenge_beenden(ordner);
     return {kopierer.fehlende(tabellen), kopierer.fehlende(runden)};
 }

@@ -6,6 +6,16 @@ class Arbeitsordner;
 
 // Backup and restore. Each file is replaced in one step, so a run that is cut off leaves every table
 // readable and can simply be repeated. The first copy that fails ends the run with a `FileError`.
+//
+// A backup writes its files into a draft beside the backup before it and puts them in place once all are
+// written, so that the backup before it stays whole until then. A backup cut off while it puts them in place
+// is finished by the next backup or restore from that folder.
+
+/// What the start names when a backup was cut off, followed by the folder.
+inline const QString backup_vorgang = "Backup (Speichern) in das Verzeichnis:";
+
+/// What the start names when a restore was cut off, followed by the folder.
+inline const QString restore_vorgang = "Restore (Laden) aus dem Verzeichnis:";
 
 /// The chosen folder itself, or its sub-folder CH__COPY when it is the working folder.
 QString sicherungsordner(const Arbeitsordner& ordner, const QString& gewaehlt);

@@ -8,8 +8,23 @@
 
 #include <algorithm>
 
+namespace {
+
+/// A draft that stays behind does no harm, but each crash would add one. The display's folder is shared by
+/// the runs in other working folders, whose drafts live a moment only.
+void entwuerfe_entfernen(const Desk& desk)
+{
+    constexpr qint64 other_runs_done = 10 * 60;
+    attempt_each({[&] { files::remove_drafts(desk.ordner.path()); },
+                  [&] { files::remove_drafts(desk.ordner.path_of("CH__COPY")); },
+                  [&] { files::remove_drafts(desk.anzeige.anzeigeordner(), other_runs_done); }});
+}
+
+} // namespace
+
 std::vector<Failure> start_up(const Desk& desk)
 {
+    entwuerfe_entfernen(desk);
     std::vector<Failure> failures = arbeitsordner_vorbereiten(desk.ordner);
     // Before anything reads the participants' rounds: the copies for the display are the first.
     std::ranges::move(attempt_each({[&] { ergebnisse_abgleichen(desk.ordner); }}),
@@ -17,6 +32,16 @@ std::vector<Failure> start_up(const Desk& desk)
     desk.anzeige.alles_auffrischen();
     return failures;
 }
+
+namespace {
+
+/// The explanations speak of one file. Here they speak of several.
+QString of_several_files(const QString& absatz)
+{
+    return absatz.startsWith("Ist sie ") ? "Sind sie " + absatz.sliced(8) : absatz;
+}
+
+} // namespace
 
 QString start_failures_text(std::span<const Failure> failures, const std::optional<QString>& kein_schreiben)
 {
@@ -42,7 +67,7 @@ QString start_failures_text(std::span<const Failure> failures, const std::option
         text += namen.join('\n');
     // Where the folder takes nothing, that is the explanation.
     if (gemeinsam && !kein_schreiben)
-        text += *gemeinsam;
+        std::ranges::transform(*gemeinsam, std::back_inserter(text), of_several_files);
     return text.join("\n\n");
 }
 

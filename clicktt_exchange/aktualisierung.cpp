@@ -1,8 +1,11 @@
 #include "clicktt_exchange/aktualisierung.h"
 
 #include "clicktt_exchange/download.h"
+#include "clicktt_exchange/download_speichern.h"
 #include "clicktt_exchange/neues_turnier.h"
+#include "clicktt_exchange/runden_schluessel.h"
 #include "data_store/ordnung.h"
+#include "data_store/vorgang.h"
 #include "participants/lfd_nr.h"
 #include "platform_adapters/collation.h"
 
@@ -100,5 +103,19 @@ Zugang neue_tln_hinzu(const Arbeitsordner& ordner)
     vergleich_leeren(ordner);
     teilnehmer.save_whole();
     i_tt_alle(ordner);
+    return zugang;
+}
+
+void aktualisierung_einlesen(const Arbeitsordner& ordner, const Download& download, const QString& dateiname)
+{
+    vorgang_beginnen(ordner, aktualisierung_vorgang);
+    download_speichern(ordner, download, dateiname);
+}
+
+Zugang aktualisierung_abschliessen(const Arbeitsordner& ordner, bool neue_hinzufuegen)
+{
+    runden_aktualisieren(ordner);
+    const Zugang zugang = neue_hinzufuegen ? neue_tln_hinzu(ordner) : Zugang();
+    vorgang_beenden(ordner, aktualisierung_vorgang);
     return zugang;
 }

@@ -46,7 +46,7 @@ Korrigiert lesbar(QByteArrayView value)
 
 QString wie_gelesen(QByteArrayView value)
 {
-    return QString::fromUtf8(xml_decoded(value));
+    return QString::fromUtf8(xml_decoded(value)).normalized(QString::NormalizationForm_C);
 }
 
 /// For each element of this name its start tag and the tags inside it.

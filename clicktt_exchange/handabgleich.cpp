@@ -1,9 +1,12 @@
 #include "clicktt_exchange/handabgleich.h"
 
 #include "clicktt_exchange/aktualisierung.h"
+#include "clicktt_exchange/korrekturen.h"
 #include "clicktt_exchange/runden_schluessel.h"
 #include "platform_adapters/collation.h"
 #include "platform_adapters/failure.h"
+
+#include <QHash>
 
 #include <algorithm>
 #include <iterator>
@@ -11,6 +14,20 @@
 using namespace xbase;
 
 namespace {
+
+/// What the tables hold for a letter that they lack and that has no base letter.
+constexpr QChar unbekannter_buchstabe = u'_';
+
+/// By internal number, of every person of the download.
+QHash<QString, QString> eigene_namen(std::span<const SpielerTtr> spieler)
+{
+    QHash<QString, QString> namen;
+    for (const Person& p : spieler) {
+        if (!p.internalnr.isEmpty())
+            namen.insert(p.internalnr, eigener_name(p));
+    }
+    return namen;
+}
 
 QByteArray namensfolge(const Uebrig& zeile)
 {
@@ -43,9 +60,17 @@ R& satz_von(TableOf<R>& tabelle, const Uebrig& zeile)
 
 QString Uebrig::beschreibung() const
 {
-    return name.leftJustified(Teilnehmer::name_width) + ' ' + verein.leftJustified(Teilnehmer::verein_width) +
-           ' ' + ak.leftJustified(Teilnehmer::ak_width) + "  (" +
-           geb_jahr.leftJustified(Teilnehmer::geb_jahr_width) + ')';
+    return anzeigename().leftJustified(Teilnehmer::name_width) + ' ' +
+           verein.leftJustified(Teilnehmer::verein_width) + ' ' + ak.leftJustified(Teilnehmer::ak_width) +
+           "  (" + geb_jahr.leftJustified(Teilnehmer::geb_jahr_width) + ')';
+}
+
+bool gleicher_name(const Uebrig& eine, const Uebrig& andere)
+{
+    if (!eine.eigener_name.isEmpty() && !andere.eigener_name.isEmpty())
+        return eine.eigener_name.left(Teilnehmer::name_width) ==
+               andere.eigener_name.left(Teilnehmer::name_width);
+    return eine.name == andere.name && !eine.name.contains(unbekannter_buchstabe);
 }
 
 const Columns<UebrigePerson>& UebrigePerson::columns()
@@ -81,14 +106,34 @@ const Columns<UebrigerTeilnehmer>& UebrigerTeilnehmer::columns()
 
 Handabgleich::Handabgleich(Arbeitsordner ordner) : ordner_(std::move(ordner))
 {
-    for (const Person& p : ordner_.Spieler_ttr()) {
-        if (!ist_erledigt(p))
-            curTTR_.push_back(
-                {{{}, p.name, p.verein.left(Teilnehmer::verein_width), p.ak, 0, p.geb_jahr, p.recno}});
+    const auto spieler = ordner_.Spieler_ttr();
+    for (const Person& p : spieler) {
+        if (!ist_erledigt(p)) {
+            curTTR_.push_back({{{},
+                                p.name,
+                                p.verein.left(Teilnehmer::verein_width),
+                                p.ak,
+                                0,
+                                p.geb_jahr,
+                                p.recno,
+                                false,
+                                eigener_name(p),
+                                p.player}});
+        }
     }
+    const QHash<QString, QString> namen = eigene_namen(spieler.records());
     for (const Teilnehmer& t : ordner_.ch_Teiln()) {
-        if (!ist_zugeordnet(t))
-            curAlle_.push_back({{{}, t.name, t.verein, t.ak, t.lfd_nr, t.geb_jahr, t.recno}});
+        if (!ist_zugeordnet(t)) {
+            curAlle_.push_back({{{},
+                                 t.name,
+                                 t.verein,
+                                 t.ak,
+                                 t.lfd_nr,
+                                 t.geb_jahr,
+                                 t.recno,
+                                 false,
+                                 t.internalnr.isEmpty() ? QString() : namen.value(t.internalnr)}});
+        }
     }
     curTTR_ = sorted_by(curTTR_, namensfolge);
     curAlle_ = sorted_by(curAlle_, namensfolge);

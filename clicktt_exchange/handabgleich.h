@@ -12,11 +12,23 @@ struct Uebrig : xbase::Record {
     int x_recno = 0; ///< The record in `Spieler_ttr` or `ch_Teiln`.
     bool erl = false;
 
+    /// The name as the download spells it, which `name` may have lost letters of: "王 小明" where `name` is
+    /// "_ __". Empty for a participant whom the download doesn't hold.
+    QString eigener_name;
+    QString player; ///< Only a person has one.
+
+    /// The name to show: the download's where there is one.
+    const QString& anzeigename() const { return eigener_name.isEmpty() ? name : eigener_name; }
+
     /// Name, club, class and birth year in columns.
     QString beschreibung() const;
 
     bool operator==(const Uebrig&) const = default;
 };
+
+/// Whether the two are named alike, so that pairing them needs no question. Names that the download gives
+/// both are compared as it spells them. Otherwise the stored names count, unless a letter was lost in them.
+bool gleicher_name(const Uebrig& eine, const Uebrig& andere);
 
 /// A row of the work table `curTTR`.
 struct UebrigePerson : Uebrig {

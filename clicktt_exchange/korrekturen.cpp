@@ -1,5 +1,7 @@
 #include "clicktt_exchange/korrekturen.h"
 
+#include "clicktt_exchange/xml_tags.h"
+#include "data_store/clicktt_tabellen.h"
 #include "platform_adapters/code_page.h"
 
 #include <algorithm>
@@ -13,13 +15,6 @@ qsizetype sequence_length(char lead)
 {
     const auto byte = static_cast<unsigned char>(lead);
     return byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-}
-
-/// The letter in the code page, or its base letter; "_" for a character that has neither.
-char letter_of(QByteArrayView sequence)
-{
-    const QString letter = cp1252::fold(QString::fromUtf8(sequence));
-    return letter.size() == 1 && cp1252::holds(letter[0]) ? cp1252::encode(letter).front() : '_';
 }
 
 QString mit_stufe(const QString& age_group, QChar stufe)
@@ -42,24 +37,35 @@ QString mit_stufe(const QString& age_group, QChar stufe)
 
 Korrigiert UTF8_Korrektur(QByteArrayView bytes)
 {
-    QByteArray text;
+    QString text;
     bool utf8 = false;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const QByteArrayView sequence =
             bytes.sliced(i, std::min(sequence_length(bytes[i]), bytes.size() - i));
         if (sequence.size() > 1 && sequence.isValidUtf8()) {
-            text += letter_of(sequence);
+            text += QString::fromUtf8(sequence);
             i += sequence.size() - 1;
         } else if (bytes[i] == pair_lead) {
-            text += '_';
+            text += u'_';
             ++i;
         } else {
-            text += bytes[i];
+            text += cp1252::decode(sequence.first(1));
             continue;
         }
         utf8 = true;
     }
-    return {cp1252::decode(text), utf8};
+    // Composed as a whole, as an accent may follow its letter as a character of its own.
+    return {cp1252::storable(text, u'_'), utf8};
+}
+
+QString eigener_name(const Person& person)
+{
+    const auto gelesen = [](const QByteArray& value) {
+        return QString::fromUtf8(xml_decoded(value).trimmed()).normalized(QString::NormalizationForm_C);
+    };
+    if (person.lastname.trimmed().isEmpty() && person.firstname.trimmed().isEmpty())
+        return person.name;
+    return gelesen(person.lastname) + ' ' + gelesen(person.firstname);
 }
 
 bool ist_bttv(const QString& ttr_remark)

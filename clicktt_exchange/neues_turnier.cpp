@@ -70,7 +70,7 @@ void turnier_von_hand(const Desk& desk)
 {
     vorgang_beginnen(desk.ordner, neu_von_hand);
     alles_loeschen(desk);
-    vorgang_beenden(desk.ordner);
+    alle_vorgaenge_beenden(desk.ordner);
 }
 
 NeuesTurnier turnier_aus_download(const Desk& desk)
@@ -88,7 +88,7 @@ NeuesTurnier turnier_aus_download(const Desk& desk)
     klassen_anlegen(desk.ordner, teilnehmer);
     i_tt_alle(desk.ordner);
     desk.anzeige.klassen_kopieren();
-    vorgang_beenden(desk.ordner);
+    alle_vorgaenge_beenden(desk.ordner);
     return {static_cast<int>(std::ranges::count(teilnehmer, QString(), &Teilnehmer::ttr)), alle_nummeriert};
 }
 

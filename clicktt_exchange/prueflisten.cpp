@@ -1,7 +1,9 @@
 #include "clicktt_exchange/prueflisten.h"
 
+#include "clicktt_exchange/korrekturen.h"
 #include "platform_adapters/collation.h"
 
+#include <functional>
 #include <map>
 
 using report::Align;
@@ -34,15 +36,30 @@ QString einzelsaetze(const Vergleichsspiel& spiel)
     return saetze.join("  ");
 }
 
-QString ursache(const Vergleichsspiel& spiel)
+/// A game with all its keys and a competition is held back only when it would go up under someone else.
+QString fremde_nummer(const Vergleichsspiel& spiel, const PersonenNachId& personen)
 {
+    const QString abhilfe = "\nvon Hand zuordnen (Aktualisieren)\noder in Click-tt eintragen";
+    const auto fremd = personen.fremde_nummer(spiel);
+    if (!fremd)
+        return "Player-Nr gehört im Download\neiner anderen Person:" + abhilfe;
+    return "Player-Nr " + fremd->seite.player.trimmed() + " von " + fremd->seite.name.trimmed() +
+           "\ngehört im Download zu " + eigener_name(fremd->inhaber) + ':' + abhilfe;
+}
+
+QString ursache(const Vergleichsspiel& spiel, const PersonenNachId& personen)
+{
+    if (spiel.ok == Vergleichsspiel::liegengeblieben)
+        return "alte Runde (Klasse zusammengelegt, umbenannt oder zurückgesetzt)";
     if (spiel.saetze == 0)
         return "kein Ergebnis";
     if (ohne_schluessel(spiel.a) || ohne_schluessel(spiel.b))
         return "Teilnehmer ohne Click-tt Daten";
     if (spiel.a.ak_group != spiel.b.ak_group)
         return "verschiedene Altersklassen";
-    return "Altersklasse nicht im Click-tt Turnier";
+    if (spiel.ak_tour != bereit || spiel.a.ak_group.isEmpty())
+        return "Altersklasse nicht im Click-tt Turnier";
+    return fremde_nummer(spiel, personen);
 }
 
 QString disziplin(const Vergleichsspiel& spiel)
@@ -52,9 +69,9 @@ QString disziplin(const Vergleichsspiel& spiel)
 
 /// The three lists of games differ in their last column.
 report::List spieleliste(const QString& name, const QString& titel, const Spiele& spiele,
-                         const QString& spalte, QString (*zelle)(const Vergleichsspiel&))
+                         const QString& spalte, const std::function<QString(const Vergleichsspiel&)>& zelle)
 {
-    const auto zellen = [zelle](const Vergleichsspiel& s) -> QStringList {
+    const auto zellen = [&zelle](const Vergleichsspiel& s) -> QStringList {
         return {QString::number(s.spiel),
                 s.a.name,
                 s.a.verein,
@@ -117,11 +134,11 @@ report::List Einzelergebn_1(std::span<const Vergleichsspiel> vergleich)
                        mit(vergleich, &Vergleichsspiel::wird_gemeldet), "Einzelsätze", einzelsaetze);
 }
 
-report::List Einzelergebn_2(std::span<const Vergleichsspiel> vergleich)
+report::List Einzelergebn_2(std::span<const Vergleichsspiel> vergleich, const PersonenNachId& personen)
 {
     const auto fehlt = [](const Vergleichsspiel& spiel) { return !spiel.sperr && !spiel.ist_meldbar(); };
     return spieleliste("Einzelergebn_2", "Nicht übernommene Spiele", mit(vergleich, fehlt), "Ursache",
-                       ursache);
+                       [&](const Vergleichsspiel& spiel) { return ursache(spiel, personen); });
 }
 
 report::List Einzelergebn_4(std::span<const Vergleichsspiel> vergleich)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clicktt_exchange/upload.h"
 #include "clicktt_exchange/vergleich.h"
 #include "platform_adapters/report/list.h"
 
@@ -9,8 +10,9 @@
 /// The games in the file.
 report::List Einzelergebn_1(std::span<const Vergleichsspiel> vergleich);
 
-/// The games that could not go into it.
-report::List Einzelergebn_2(std::span<const Vergleichsspiel> vergleich);
+/// The games that could not go into it, each with its cause. The persons of the download name whose player id
+/// a game held back carries.
+report::List Einzelergebn_2(std::span<const Vergleichsspiel> vergleich, const PersonenNachId& personen);
 
 /// The games whose age group and type match no competition of the download.
 report::List Einzelergebn_4(std::span<const Vergleichsspiel> vergleich);

@@ -9,7 +9,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <array>
 #include <map>
 
 namespace {
@@ -54,11 +53,8 @@ class UploadWriter {
 public:
     UploadWriter(std::span<const Konkurrenz> tournament, std::span<const Person> personen,
                  std::vector<Vergleichsspiel> spiele)
-        : tournament_(tournament), upload_{.vergleich = std::move(spiele)}
-    {
-        for (const Person& person : personen)
-            personen_[person.player].push_back(&person);
-    }
+        : tournament_(tournament), upload_{.vergleich = std::move(spiele)}, personen_(personen)
+    {}
 
     Upload write() &&
     {
@@ -89,24 +85,25 @@ private:
         for (Vergleichsspiel& spiel : upload_.vergleich) {
             const Disziplin schluessel = disziplin(spiel.a.ak_group, spiel.type0);
             const auto konkurrenz = zu_melden_.find(schluessel);
-            const bool fremd = ist_einzel(schluessel) && traegt_fremde_nummer(spiel);
-            spiel.ok = bereitschaft(spiel, fremd);
+            const auto fremd =
+                ist_einzel(schluessel) ? personen_.fremde_nummer(spiel) : std::optional<FremdeNummer>();
+            spiel.ok = spiel.aus_alter_runde ? Vergleichsspiel::liegengeblieben
+                                             : bereitschaft(spiel, fremd.has_value());
             spiel.ak_tour = konkurrenz == zu_melden_.end() ? 0 : Vergleichsspiel::bereit;
             if (spiel.wird_gemeldet())
                 konkurrenz->push_back(&spiel);
             else if (fremd && spiel.saetze != 0 && spiel.ak_tour == Vergleichsspiel::bereit)
-                fremde_nummer_[schluessel].emplace(
-                    spiel.aus_orv() ? Art::falsche_nummer_orv : Art::falsche_nummer_klasse, &spiel);
+                zurueckhalten(schluessel, spiel, *fremd);
         }
     }
 
-    /// A singles id that the download gives to someone else would credit the game to that person.
-    bool traegt_fremde_nummer(const Spiel& spiel) const
+    /// Each kind is told once for each competition, with its first game.
+    void zurueckhalten(const Disziplin& schluessel, const Vergleichsspiel& spiel, const FremdeNummer& fremd)
     {
-        return std::ranges::any_of(std::array{&spiel.a, &spiel.b}, [&](const Seite* seite) {
-            const auto personen = personen_.value(seite->player);
-            return !personen.empty() && personen.front()->internalnr != seite->internr;
-        });
+        const Art art = spiel.aus_orv() ? Art::falsche_nummer_orv : Art::falsche_nummer_klasse;
+        ++fremde_nummer_[schluessel]
+              .try_emplace(art, Befund{art, spiel, fremd})
+              .first->second.zurueckgehalten;
     }
 
     /// One point each for two player ids, two internal numbers that belong to them and one age group.
@@ -119,11 +116,11 @@ private:
                (beide(&Seite::ak_group) && spiel.a.ak_group == spiel.b.ak_group);
     }
 
-    /// After the competition's players, once for each competition, as only a newer download mends it.
+    /// After the competition's players, once for each competition, with the number of games held back.
     void fremde_nummern_melden(const Disziplin& schluessel)
     {
-        for (const auto& [art, spiel] : fremde_nummer_[schluessel])
-            upload_.befunde.push_back({art, *spiel});
+        for (const auto& befund : fremde_nummer_[schluessel])
+            upload_.befunde.push_back(befund.second);
         fremde_nummer_.remove(schluessel);
     }
 
@@ -154,7 +151,7 @@ private:
     /// A game whose id belongs to someone else was held back, so a person found here is the side's own.
     void write_single(const Vergleichsspiel& spiel, const Seite& seite)
     {
-        const std::span personen(personen_[seite.player]);
+        const auto personen = personen_[seite.player];
         if (personen.empty())
             upload_.befunde.push_back({Art::einzel_fehlt, spiel});
         else
@@ -163,7 +160,7 @@ private:
 
     void write_double(const Vergleichsspiel& spiel, const Seite& seite)
     {
-        const std::span personen(personen_[seite.player]);
+        const auto personen = personen_[seite.player];
         if (personen.size() < 2)
             upload_.befunde.push_back({personen.empty() ? Art::doppel_fehlt : Art::partner_fehlt, spiel});
         if (!personen.empty())
@@ -183,14 +180,36 @@ private:
 
     std::span<const Konkurrenz> tournament_;
     Upload upload_;
-    QHash<QString, std::vector<const Person*>> personen_; ///< By player id.
-    QHash<Disziplin, Spiele> zu_melden_;                  ///< Has an entry for every competition.
-    QHash<Disziplin, std::map<Art, const Vergleichsspiel*>> fremde_nummer_; ///< The first held back.
+    PersonenNachId personen_;
+    QHash<Disziplin, Spiele> zu_melden_; ///< Has an entry for every competition.
+    QHash<Disziplin, std::map<Art, Befund>> fremde_nummer_;
 
     QSet<QString> behandelt_; ///< Of the competition in hand.
 };
 
 } // namespace
+
+PersonenNachId::PersonenNachId(std::span<const Person> personen)
+{
+    for (const Person& person : personen)
+        personen_[person.player].push_back(&person);
+}
+
+std::span<const Person* const> PersonenNachId::operator[](const QString& player) const
+{
+    const auto found = personen_.find(player);
+    return found == personen_.end() ? std::span<const Person* const>() : *found;
+}
+
+std::optional<FremdeNummer> PersonenNachId::fremde_nummer(const Spiel& spiel) const
+{
+    for (const Seite* seite : {&spiel.a, &spiel.b}) {
+        if (const auto personen = (*this)[seite->player];
+            !personen.empty() && personen.front()->internalnr != seite->internr)
+            return FremdeNummer{*seite, *personen.front()};
+    }
+    return std::nullopt;
+}
 
 bool Upload::hat_spiele() const
 {

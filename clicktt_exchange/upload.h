@@ -3,6 +3,31 @@
 #include "clicktt_exchange/vergleich.h"
 #include "data_store/clicktt_tabellen.h"
 
+#include <QHash>
+
+#include <optional>
+
+/// A side of a singles game whose player id the download gives to another person. Written as it stands, the
+/// game would be credited to that person.
+struct FremdeNummer {
+    Seite seite;
+    Person inhaber; ///< Whom the download gives the id.
+};
+
+/// The persons of a download by their player ids; the two persons of a double share one. It refers to the
+/// persons, which must outlive it.
+class PersonenNachId {
+public:
+    explicit PersonenNachId(std::span<const Person> personen);
+
+    std::span<const Person* const> operator[](const QString& player) const;
+
+    std::optional<FremdeNummer> fremde_nummer(const Spiel& spiel) const;
+
+private:
+    QHash<QString, std::vector<const Person*>> personen_;
+};
+
 /// Something that the user must know about an upload, which is written all the same.
 /// A game that would go up under another person is held back, and shows in the check lists.
 struct Befund {
@@ -17,6 +42,11 @@ struct Befund {
 
     Art art;
     Vergleichsspiel spiel; ///< The first in which it showed.
+
+    // Of a wrong number: the first game's side that carries it, and how many games of the competition were
+    // held back.
+    std::optional<FremdeNummer> fremd;
+    int zurueckgehalten = 0;
 };
 
 struct Upload {

@@ -2,8 +2,13 @@
 
 #include "data_store/arbeitsordner.h"
 #include "platform_adapters/collation.h"
+#include "platform_adapters/failure.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -56,6 +61,38 @@ Vergleichsspiel gruppenspiel(Vergleichsspiel spiel)
     return spiel;
 }
 
+bool ist_ungesperrtes_spiel(const Spiel& spiel)
+{
+    return !spiel.sperr && !spiel.b.name.isEmpty();
+}
+
+/// The round tables beyond the current rounds of the chosen classes, and those of codes without a class.
+QStringList liegengebliebene_runden(const Arbeitsordner& ordner, std::span<const UploadKlasse> gewaehlt)
+{
+    static const QRegularExpression rundentabelle(R"(^(.+)_ru\d\d\.dbf$)",
+                                                  QRegularExpression::CaseInsensitiveOption);
+    QStringList gelistet;
+    QStringList klassen;
+    for (const Altersklasse& klasse : ordner.ch_Ak_ausw()) {
+        klassen += Ak_Dateiname(klasse.ak).toLower();
+        for (int runde = 1; runde <= klasse.akt_runde; ++runde)
+            gelistet += Runden_Dateiname(klasse.ak, runde).toLower();
+    }
+    QStringList gewaehlte;
+    for (const UploadKlasse& klasse : gewaehlt)
+        gewaehlte += Ak_Dateiname(klasse.ak).toLower();
+
+    QStringList liegengeblieben;
+    for (const QString& name : files::names_in(ordner.path())) {
+        const auto treffer = rundentabelle.match(name);
+        const QString stamm = treffer.captured(1).toLower();
+        if (treffer.hasMatch() && !gelistet.contains(name.toLower()) &&
+            (gewaehlte.contains(stamm) || !klassen.contains(stamm)))
+            liegengeblieben += name;
+    }
+    return liegengeblieben;
+}
+
 } // namespace
 
 std::vector<UploadKlasse> bGruppe1(const Arbeitsordner& ordner)
@@ -91,9 +128,21 @@ std::vector<Vergleichsspiel> spiele_sammeln(const Arbeitsordner& ordner, const U
     std::vector<Vergleichsspiel> spiele;
     for (const UploadKlasse& klasse : auswahl.klassen) {
         for (Spiel& spiel : ordner.spiele(klasse.ak, 1, klasse.akt_runde)) {
-            if (!spiel.sperr && !spiel.b.name.isEmpty())
+            if (ist_ungesperrtes_spiel(spiel))
                 spiele.push_back(klassenspiel(std::move(spiel)));
         }
+    }
+    std::vector<Vergleichsspiel> zurueckgehalten;
+    for (const QString& name : liegengebliebene_runden(ordner, auswahl.klassen)) {
+        // A file of that name that is no round table is somebody else's.
+        attempt_each({[&] {
+            for (Spiel& spiel : ordner.open<Spiel>(name)) {
+                if (ist_ungesperrtes_spiel(spiel) && spiel.saetze != 0) {
+                    zurueckgehalten.push_back(klassenspiel(std::move(spiel)));
+                    zurueckgehalten.back().aus_alter_runde = true;
+                }
+            }
+        }});
     }
     for (const QString& gruppe : auswahl.orv_gruppen) {
         for (Vergleichsspiel& spiel : orv_spiele(ordner, gruppe).value_or(std::vector<Vergleichsspiel>())) {
@@ -101,5 +150,6 @@ std::vector<Vergleichsspiel> spiele_sammeln(const Arbeitsordner& ordner, const U
                 spiele.push_back(gruppenspiel(std::move(spiel)));
         }
     }
+    std::ranges::move(zurueckgehalten, std::back_inserter(spiele));
     return spiele;
 }

@@ -39,5 +39,7 @@ struct UploadAuswahl {
 };
 
 /// The games that are not locked, with or without a result: first those of the classes, round by round, then
-/// those of the groups. A table that doesn't exist adds nothing.
+/// those of the groups. A table that doesn't exist adds nothing. Last, held back, come the played games of
+/// the round tables that no class lists, when they belong to a chosen class or to none: a merge, a rename,
+/// a step back or a restore leaves them, and the check lists must show them.
 std::vector<Vergleichsspiel> spiele_sammeln(const Arbeitsordner& ordner, const UploadAuswahl& auswahl);

@@ -18,6 +18,13 @@ struct Vergleichsspiel : Spiel {
     QString internr_a2;
     QString internr_b2;
 
+    /// The value of `ok` of a game of a round table that no class lists any more, as a merge, a rename, a
+    /// step back or a restore leaves it: held back, so that it shows among the games that were not taken.
+    static constexpr int liegengeblieben = 9;
+
+    /// Of such a round table. Not stored: `ok` tells it in the table.
+    bool aus_alter_runde = false;
+
     bool aus_orv() const { return gr_sort != eigene_klasse; }
 
     /// Has a result, and all that click-TT needs to take it.

@@ -136,6 +136,39 @@ bool continues_character(char byte)
     return (byte & 0xC0) == 0x80;
 }
 
+/// Where no UTF-8 character begins; the size of the text when it is UTF-8 throughout.
+qsizetype first_non_utf8(QByteArrayView text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const qsizetype length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        if (i + length > text.size() || !text.sliced(i, length).isValidUtf8())
+            return i;
+        i += length;
+    }
+    return text.size();
+}
+
+QString hex(unsigned code)
+{
+    return "0x" + QString::number(code, 16).toUpper().rightJustified(2, u'0');
+}
+
+/// Line and column of a byte, both counted from 1.
+QString stelle(QByteArrayView text, qsizetype byte)
+{
+    const QByteArrayView davor = text.first(byte);
+    const qsizetype zeile = davor.lastIndexOf('\n') + 1;
+    return QString("Zeile %1, Spalte %2")
+        .arg(davor.count('\n') + 1)
+        .arg(QString::fromUtf8(davor.sliced(zeile)).size() + 1);
+}
+
+bool sichtbar(QChar character)
+{
+    return character.isPrint() || character == u' ';
+}
+
 } // namespace
 
 std::optional<QByteArrayView> XmlTag::find(QByteArrayView attribute) const
@@ -191,12 +224,23 @@ QByteArray xml_cut(QByteArrayView value, qsizetype width)
 
 std::optional<QString> xml_fehler(QByteArrayView xml)
 {
-    if (!xml.isValidUtf8())
-        return "Die Daten aus Click-tt enthalten Zeichen, die kein UTF-8 sind.";
+    if (const qsizetype kein_utf8 = first_non_utf8(xml); kein_utf8 < xml.size()) {
+        return "Die Daten aus Click-tt enthalten Zeichen, die kein UTF-8 sind. (" + stelle(xml, kein_utf8) +
+               ", Byte " + hex(static_cast<unsigned char>(xml[kein_utf8])) + ')';
+    }
     QXmlStreamReader reader(xml.toByteArray());
     while (!reader.atEnd())
         reader.readNext();
-    if (reader.hasError())
-        return "Die Daten ergeben kein gültiges XML: " + reader.errorString();
-    return std::nullopt;
+    if (!reader.hasError())
+        return std::nullopt;
+    // The reader stands behind the character it could not take. One that can't be seen is named by its code,
+    // and left out of the reader's text.
+    const QString gelesen = QString::fromUtf8(xml).left(reader.characterOffset());
+    const qsizetype zeile = gelesen.lastIndexOf(u'\n') + 1;
+    QString ort = QString("Zeile %1, Spalte %2").arg(reader.lineNumber()).arg(gelesen.size() - zeile);
+    if (!gelesen.isEmpty() && !sichtbar(gelesen.back()))
+        ort += ", Zeichen-Code " + hex(gelesen.back().unicode());
+    QString grund = reader.errorString();
+    grund.removeIf([](QChar character) { return !sichtbar(character); });
+    return "Die Daten ergeben kein gültiges XML: " + grund + " (" + ort + ')';
 }

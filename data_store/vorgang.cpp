@@ -3,29 +3,88 @@
 #include "data_store/arbeitsordner.h"
 #include "platform_adapters/failure.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
 
 const QString marke = "laufender_vorgang.txt";
+const QString trenner = "\n----------\n";
+
+/// Enough for a few actions. A file that is much longer was not written by us.
+constexpr qint64 kopf = 4096;
+
+QString erste_zeile(const QString& name)
+{
+    return name.section(u'\n', 0, 0).trimmed();
+}
+
+/// Only a file is our mark; a folder of that name is somebody else's.
+bool hat_marke(const Arbeitsordner& ordner)
+{
+    return QFileInfo(ordner.path_of(marke)).isFile();
+}
+
+/// The marked actions; nothing for a mark that names none or can't be read.
+QStringList markierte(const Arbeitsordner& ordner)
+{
+    QFile datei(ordner.path_of(marke));
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    QStringList namen = QString::fromUtf8(datei.read(kopf)).split(trenner);
+    for (QString& name : namen)
+        name = name.trimmed();
+    namen.removeAll(QString());
+    return namen;
+}
+
+void schreiben(const Arbeitsordner& ordner, const QStringList& namen)
+{
+    if (namen.isEmpty())
+        ordner.remove(marke);
+    else
+        files::replace(ordner.path_of(marke), namen.join(trenner).toUtf8());
+}
 
 } // namespace
 
 void vorgang_beginnen(const Arbeitsordner& ordner, const QString& name)
 {
-    files::replace(ordner.path_of(marke), name.toUtf8());
+    QStringList namen = hat_marke(ordner) ? markierte(ordner) : QStringList();
+    namen.removeIf([&](const QString& markiert) { return erste_zeile(markiert) == erste_zeile(name); });
+    schreiben(ordner, namen << name.trimmed());
 }
 
-void vorgang_beenden(const Arbeitsordner& ordner)
+void vorgang_beenden(const Arbeitsordner& ordner, const QString& name)
 {
-    ordner.remove(marke);
+    if (!hat_marke(ordner))
+        return;
+    QStringList namen = markierte(ordner);
+    const auto erledigt =
+        namen.removeIf([&](const QString& markiert) { return erste_zeile(markiert) == erste_zeile(name); });
+    if (erledigt > 0 || namen.isEmpty())
+        attempt_each({[&] { schreiben(ordner, namen); }});
+}
+
+void alle_vorgaenge_beenden(const Arbeitsordner& ordner)
+{
+    if (hat_marke(ordner))
+        attempt_each({[&] { ordner.remove(marke); }});
 }
 
 std::optional<QString> unterbrochener_vorgang(const Arbeitsordner& ordner)
 {
-    if (!ordner.contains(marke))
+    if (!hat_marke(ordner))
         return std::nullopt;
-    QString name;
-    attempt_each({[&] { name = QString::fromUtf8(files::read(ordner.path_of(marke))).trimmed(); }});
-    attempt_each({[&] { vorgang_beenden(ordner); }});
-    return "Beim letzten Mal wurde dieser Vorgang nicht zu Ende geführt:\n\n" + name +
-           "\n\nBitte den Vorgang wiederholen, bevor weitergearbeitet wird !";
+    const QStringList namen = markierte(ordner);
+    if (namen.isEmpty()) {
+        attempt_each({[&] { ordner.remove(marke); }});
+        return "Beim letzten Mal wurde ein Vorgang nicht zu Ende geführt, der sich nicht mehr feststellen "
+               "lässt.\n\nBitte prüfen, ob alle Daten vollständig sind, bevor weitergearbeitet wird !";
+    }
+    if (namen.size() == 1)
+        return "Beim letzten Mal wurde dieser Vorgang nicht zu Ende geführt:\n\n" + namen.front() +
+               "\n\nBitte den Vorgang wiederholen, bevor weitergearbeitet wird !";
+    return "Beim letzten Mal wurden diese Vorgänge nicht zu Ende geführt:\n\n" + namen.join("\n\n") +
+           "\n\nBitte die Vorgänge wiederholen, bevor weitergearbeitet wird !";
 }

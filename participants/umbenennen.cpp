@@ -1,5 +1,6 @@
 #include "participants/umbenennen.h"
 
+#include "data_store/vorgang.h"
 #include "participants/eingabe.h"
 
 #include <algorithm>
@@ -18,6 +19,28 @@ QString age_group_von(const Arbeitsordner& ordner, const QString& ak)
     return zeile ? zeile->age_group : QString();
 }
 
+QString quoted(const QString& ak)
+{
+    return '"' + ak + '"';
+}
+
+int runden_von(std::span<const Altersklasse> klassen, const QString& ak)
+{
+    const auto klasse = std::ranges::find(klassen, ak, &Altersklasse::ak);
+    return ak.isEmpty() || klasse == klassen.end() ? 0 : klasse->akt_runde;
+}
+
+QString runden_text(int runden)
+{
+    return runden == 1 ? "1 Runde" : QString::number(runden) + " Runden";
+}
+
+QString was_geschieht(const QString& alt, const QString& neu)
+{
+    return quoted(alt) +
+           (neu.isEmpty() ? "  wird entfernt !" : "  wird nach: " + quoted(neu) + "  umbenannt !");
+}
+
 } // namespace
 
 std::vector<Klassenbestand> klassenbestand(std::span<const Teilnehmer> teilnehmer)
@@ -28,6 +51,25 @@ std::vector<Klassenbestand> klassenbestand(std::span<const Teilnehmer> teilnehme
             bestand.push_back({ak, static_cast<int>(std::ranges::count(teilnehmer, ak, &Teilnehmer::ak))});
     }
     return bestand;
+}
+
+Umbenennung umbenennung(const Arbeitsordner& ordner, const QString& alt, const QString& neu)
+{
+    Umbenennung u{was_geschieht(alt, neu)};
+    const auto klassen = ordner.ch_Ak_ausw().records();
+    QStringList gespielt;
+    for (const QString& ak : {alt, neu}) {
+        if (const int runden = runden_von(klassen, ak); runden > 0)
+            gespielt += quoted(ak) + ": " + runden_text(runden);
+    }
+    if (gespielt.isEmpty())
+        return u;
+    u.verliert_runden = true;
+    u.frage +=
+        "\n\nACHTUNG: Die schon erstellten Runden werden NICHT übernommen !\n" + gespielt.join(",  ") +
+        "\n\nDie Klasse beginnt wieder mit Runde 1. Die Spiele der alten Runden gehen nicht in "
+        "die Tabelle und nicht in den Click-tt Upload ein: dort stehen sie unter 'Nicht übernommene Spiele'.";
+    return u;
 }
 
 void klasse_umbenennen(const Arbeitsordner& ordner, const QString& alt, const QString& neu)
@@ -48,6 +90,10 @@ void klasse_umbenennen(const Arbeitsordner& ordner, const QString& alt, const QS
     }
 
     // The participants come last: as long as they carry the old code, the window offers the class again.
+    const QString vorgang =
+        was_geschieht(alt, neu) + "\n(Teilnehmer-Eingabe: Zusammenlegen von Altersklassen oder umbenennen)";
+    vorgang_beginnen(ordner, vorgang);
     klassen.save_whole();
     teilnehmer.save_whole();
+    vorgang_beenden(ordner, vorgang);
 }

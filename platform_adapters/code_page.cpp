@@ -79,6 +79,19 @@ QString fold(QStringView text)
     return folded;
 }
 
+QString storable(QStringView text, std::optional<QChar> stand_in)
+{
+    QString kept;
+    for (const char32_t code : text.toString().normalized(QString::NormalizationForm_C).toUcs4()) {
+        const QString character = fold(QString::fromUcs4(&code, 1));
+        if (character.size() == 1 && holds(character[0]))
+            kept += character;
+        else if (!QChar::isMark(code) && stand_in)
+            kept += *stand_in;
+    }
+    return kept;
+}
+
 QString upper(QString text)
 {
     for (QChar& character : text) {

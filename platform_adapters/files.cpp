@@ -2,9 +2,11 @@
 
 #include "platform_adapters/failure.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -210,6 +212,52 @@ void remove(const QString& path)
     before_write(path);
     if (!QFile::remove(path))
         throw FileError(path, "kann nicht gelöscht werden", "Ist sie in einem anderen Programm geöffnet ?");
+}
+
+void move(const QString& from, const QString& to, Flush flush)
+{
+    before_write(to);
+    std::error_code error;
+    std::filesystem::rename(QFile(from).filesystemFileName(), QFile(to).filesystemFileName(), error);
+    if (error)
+        fail_to_write(to);
+    if (flush == Flush::to_disk)
+        flush_folder_of(to);
+}
+
+void flush_folder(const QString& folder)
+{
+    flush_folder_of(QDir(folder).filePath("."));
+}
+
+void remove_folder(const QString& path)
+{
+    if (!QFileInfo(path).isDir())
+        return;
+    before_write(path);
+    if (!QDir(path).removeRecursively())
+        throw FileError(path, "kann nicht gelöscht werden",
+                        "Ist eine Datei darin in einem anderen Programm geöffnet ?");
+}
+
+bool can_replace(const QString& path)
+{
+    QFile file(path);
+    return !file.exists() || file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+}
+
+void remove_drafts(const QString& folder, qint64 older_than_seconds)
+{
+    // Ours, those of QSaveFile next to a table, and the probe of `can_write_in`.
+    static const QRegularExpression draft(
+        R"(^(~neu_[0-9a-f]{8}\.tmp|~probe_\w{6}\.tmp|.+\.(dbf|cdx|fpt|ndx|txt)\.\w{6})$)",
+        QRegularExpression::CaseInsensitiveOption);
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-older_than_seconds);
+    for (const QString& name : names_in(folder)) {
+        const QFileInfo file(QDir(folder).filePath(name));
+        if (draft.match(name).hasMatch() && file.lastModified().toUTC() <= stale)
+            remove(file.filePath());
+    }
 }
 
 bool can_write_in(const QString& folder)

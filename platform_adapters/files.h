@@ -49,6 +49,23 @@ void patch(const QString& path, std::span<const Patch> patches);
 /// Removing a file that is not there is no failure.
 void remove(const QString& path);
 
+/// Puts the file in the place of another in one step, replacing it. Without the flush, the move may be lost
+/// in a power cut until its folder is flushed.
+void move(const QString& from, const QString& to, Flush flush = Flush::to_disk);
+
+/// Makes the moves and new files of the folder survive a power cut.
+void flush_folder(const QString& folder);
+
+/// Removes the folder with everything in it. A folder that is not there is no failure.
+void remove_folder(const QString& path);
+
+/// Whether the file, when it exists, may be written: it is neither read-only nor locked against changes.
+bool can_replace(const QString& path);
+
+/// Removes the drafts that writes of this program left in the folder when they were cut off. In a folder that
+/// another run may be writing, only those older than the given seconds.
+void remove_drafts(const QString& folder, qint64 older_than_seconds = 0);
+
 /// Whether a new file can be made in the folder. Leaves nothing behind.
 bool can_write_in(const QString& folder);
 

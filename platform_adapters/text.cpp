@@ -2,6 +2,20 @@
 
 #include <algorithm>
 
+QString on_one_line(QStringView text)
+{
+    constexpr QChar word_joiner(0x2060);
+    QString joined;
+    joined.reserve(2 * text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // Nothing comes between the two halves of a character outside the basic plane.
+        if (i > 0 && !text[i].isLowSurrogate())
+            joined += word_joiner;
+        joined += text[i];
+    }
+    return joined;
+}
+
 int leading_number(QStringView text)
 {
     constexpr int largest = 99'999'999; // Leaves room for one more digit without overflow.

@@ -41,7 +41,7 @@ public:
     {
         if (auto absage = vorher_pruefen())
             return absage;
-        if (wiederholung_ && !bestaetigen())
+        if ((wiederholung_ || ersetzt_ergebnisse()) && !bestaetigen())
             return Absage{Absage::Grund::nicht_bestaetigt};
 
         const auto spiele = paaren();
@@ -68,6 +68,20 @@ private:
             return 0;
         return ordner_.hat_runde(ak_, runde_ - 1) ? letzte_spielnummer(ordner_.runde(ak_, runde_ - 1))
                                                   : klasse_.spiel_vor;
+    }
+
+    /// A merge, a rename or a step back leaves the class's later round tables in place, with their results.
+    bool ersetzt_ergebnisse() const
+    {
+        if (wiederholung_ || !ordner_.hat_runde(ak_, runde_))
+            return false;
+        bool gespielt = true; // What can't be read may hold results.
+        attempt_each({[&] {
+            const auto spiele = ordner_.runde(ak_, runde_);
+            gespielt =
+                std::ranges::any_of(spiele, [](const Spiel& s) { return !s.ist_freilos() && s.saetze != 0; });
+        }});
+        return gespielt;
     }
 
     std::optional<Absage> vorher_pruefen() const

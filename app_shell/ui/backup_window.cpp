@@ -9,6 +9,7 @@
 #include "platform_adapters/ui/file_dialogs.h"
 #include "platform_adapters/ui/text_field.h"
 #include "platform_adapters/ui/widgets.h"
+#include "results_entry/umspeichern.h"
 
 #include <QFileInfo>
 #include <QStyleOptionButton>
@@ -169,6 +170,8 @@ void BackupWindow::restore()
     message::show(this, closing_message(zurueckladen(desk_.ordner, folder)));
     for (const Failure& failure : structur_pruef(desk_.ordner))
         message::show_failure(this, failure.text());
+    // The rows hold the results; the participants follow them at once, as at a start.
+    ergebnisse_abgleichen(desk_.ordner);
     desk_.anzeige.klassen_kopieren();
     folder_list_->show_folder(folder_list_->folder());
 }

@@ -18,7 +18,7 @@ void preview_or(QWidget* parent, const report::List& list, const message::Box& w
                     {.preview = wide ? report::Preview::Preview2_Form : report::Preview::PreviewForm});
 }
 
-void show_uploaded(QWidget* parent, Games games)
+void show_uploaded(QWidget* parent, const Arbeitsordner&, Games games)
 {
     if (std::ranges::any_of(games, [](const Vergleichsspiel& s) { return s.ist_meldbar() && s.vorrunde; })) {
         message::show(parent,
@@ -32,13 +32,17 @@ void show_uploaded(QWidget* parent, Games games)
                 "INFO:", message::stop});
 }
 
-void show_left_out(QWidget* parent, Games games)
+/// The persons of the download name whose player id a game held back carries.
+void show_left_out(QWidget* parent, const Arbeitsordner& ordner, Games games)
 {
-    preview_or(parent, Einzelergebn_2(games),
+    std::vector<Person> persons;
+    if (ordner.contains(datei::Spieler_ttr))
+        persons = TableOf<Person>(ordner.read(datei::Spieler_ttr)).records();
+    preview_or(parent, Einzelergebn_2(games, PersonenNachId(persons)),
                {"Keine Spiele die nicht übernommen werden konnten !", "INFO", message::information});
 }
 
-void show_players_without_keys(QWidget* parent, Games games)
+void show_players_without_keys(QWidget* parent, const Arbeitsordner&, Games games)
 {
     const bool all_fine = std::ranges::none_of(games, scheitert_an_den_daten);
     preview_or(parent, No_Export_Tln(games),
@@ -46,13 +50,13 @@ void show_players_without_keys(QWidget* parent, Games games)
                 "INFO:", all_fine ? message::information : QMessageBox::NoIcon});
 }
 
-void show_mixed_age_groups(QWidget* parent, Games games)
+void show_mixed_age_groups(QWidget* parent, const Arbeitsordner&, Games games)
 {
     preview_or(parent, No_Export_Ak(games),
                {"Keine Spiele mit verschiedenen Altersklassen !", "INFO", message::information});
 }
 
-void show_unknown_age_groups(QWidget* parent, Games games)
+void show_unknown_age_groups(QWidget* parent, const Arbeitsordner&, Games games)
 {
     preview_or(
         parent, Einzelergebn_4(games),
@@ -63,7 +67,7 @@ struct CheckList {
     const char* name;
     const char* caption;
     const char* tooltip;
-    void (*show)(QWidget* parent, Games games);
+    void (*show)(QWidget* parent, const Arbeitsordner& ordner, Games games);
 };
 
 constexpr const char* keys_missing = "Ursache für nicht Übernahme:  (Fehlende Click-TT Daten)";
@@ -90,7 +94,7 @@ void open(QWidget* parent, const Arbeitsordner& ordner, const CheckList& list)
     const auto games = ordner.open<Vergleichsspiel>(datei::ak_CH_Vergleich);
     if (games.empty())
         return message::show(parent, {"Bitte XML-Datei neu erstellen !", "INFO:", message::stop});
-    list.show(parent, games.records());
+    list.show(parent, ordner, games.records());
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "clicktt_exchange/ui/clicktt_window.h"
 
 #include "clicktt_exchange/aktualisierung.h"
-#include "clicktt_exchange/runden_schluessel.h"
 #include "clicktt_exchange/ui/download_dialogs.h"
 #include "clicktt_exchange/ui/matching_page.h"
 #include "clicktt_exchange/ui/tournament_page.h"
@@ -111,8 +110,7 @@ void ClickttWindow::match_participants()
                                     "Zuordnung der Spieler:", message::information});
     }
 
-    runden_aktualisieren(desk_.ordner);
-    const Zugang zugang = abgleich == Abgleich::neue_personen ? neue_tln_hinzu(desk_.ordner) : Zugang();
+    const Zugang zugang = aktualisierung_abschliessen(desk_.ordner, abgleich == Abgleich::neue_personen);
     pages_->setCurrentWidget(page1_page2_);
     report_update(this, zugang, zugang.anz_tln_hinzu > 0 ? QMessageBox::NoIcon : message::information);
 }
@@ -120,8 +118,7 @@ void ClickttWindow::match_participants()
 void ClickttWindow::finish_matching(bool var_alles_ok)
 {
     work_on_empty_page([&] {
-        runden_aktualisieren(desk_.ordner);
-        const Zugang zugang = var_alles_ok ? neue_tln_hinzu(desk_.ordner) : Zugang();
+        const Zugang zugang = aktualisierung_abschliessen(desk_.ordner, var_alles_ok);
         pages_->setCurrentWidget(page1_page2_);
         report_update(this, zugang, QMessageBox::NoIcon);
     });

@@ -1,5 +1,6 @@
 #include "clicktt_exchange/ui/download_dialogs.h"
 
+#include "clicktt_exchange/aktualisierung.h"
 #include "clicktt_exchange/download_speichern.h"
 #include "clicktt_exchange/neues_turnier.h"
 #include "clicktt_exchange/starttag.h"
@@ -103,7 +104,7 @@ bool xml_Einlesen2(QWidget* parent, const Arbeitsordner& ordner, Einlesen modus)
     if (modus == Einlesen::Neues_Turnier)
         neues_turnier_einlesen(ordner, download, QFileInfo(*path).fileName());
     else
-        download_speichern(ordner, download, QFileInfo(*path).fileName());
+        aktualisierung_einlesen(ordner, download, QFileInfo(*path).fileName());
     for (const Wettbewerb& wettbewerb : download.wettbewerbe) {
         show_warnings(parent, wettbewerb);
         if (modus == Einlesen::Neues_Turnier)

@@ -12,15 +12,17 @@ constexpr int hint_ms = 1000;
 
 MatchingSide* make_persons_side()
 {
+    // The player id tells apart two persons whom nothing else does.
     auto* list = new ListView(
-        "Lst_Spi_TTR", {{"Name"}, {"Verein", 15}, {"AK", 9}, {"geb.Jahr", 4}, {{}, 3, Qt::AlignRight}});
+        "Lst_Spi_TTR",
+        {{"Name"}, {"Verein", 15}, {"AK", 9}, {"geb.Jahr", 4}, {"Player-Nr", 10}, {{}, 3, Qt::AlignRight}});
     list->setToolTip("Spieler die von Click-TT importiert wurden und noch keine Zugehörigkeit haben. "
                      "(Links u. Rechts Identische Spieler markieren !)");
     return new MatchingSide(
         make_label("Lbl_Spi_TTR", "Importierte Click-TT Spieler", Role::heading), list,
         with_tooltip(named<QLineEdit>("Daten_TTR"), "Spieler mit den neuen Daten von Click-tt"),
         [](const Uebrig& p) -> QStringList {
-            return {p.name, p.verein, p.ak, p.geb_jahr, QString::number(p.x_recno)};
+            return {p.anzeigename(), p.verein, p.ak, p.geb_jahr, p.player, QString::number(p.x_recno)};
         });
 }
 
@@ -39,7 +41,7 @@ MatchingSide* make_participants_side()
     field->setToolTip("Spieler mit den veralteten Daten.  "
                       "( Mit Maus-Click auf \"Daten übertragen\"  werden diese aktualisiert !! )");
     return new MatchingSide(heading, list, field, [](const Uebrig& t) -> QStringList {
-        return {t.name, t.verein, t.ak, QString::number(t.lfd_nr), t.geb_jahr};
+        return {t.anzeigename(), t.verein, t.ak, QString::number(t.lfd_nr), t.geb_jahr};
     });
 }
 
@@ -75,10 +77,8 @@ MatchingPage::MatchingPage(const Arbeitsordner& ordner)
     hint_timer_->setSingleShot(true);
     connect(hint_timer_, &QTimer::timeout, hint_, &QWidget::hide);
 
-    on(persons_, &MatchingSide::chosen, this,
-       [this](const QString& name) { row_chosen(participants_, name); });
-    on(participants_, &MatchingSide::chosen, this,
-       [this](const QString& name) { row_chosen(persons_, name); });
+    on(persons_, &MatchingSide::chosen, this, [this](const Uebrig& row) { row_chosen(participants_, row); });
+    on(participants_, &MatchingSide::chosen, this, [this](const Uebrig& row) { row_chosen(persons_, row); });
     on(persons_, &MatchingSide::confirmed, this, &MatchingPage::transfer);
     on(participants_, &MatchingSide::confirmed, this, &MatchingPage::transfer);
 }
@@ -119,9 +119,9 @@ void MatchingPage::show_lists()
     set_fill(frame_, Fill::red);
 }
 
-void MatchingPage::row_chosen(MatchingSide* other_side, const QString& name)
+void MatchingPage::row_chosen(MatchingSide* other_side, const Uebrig& row)
 {
-    other_side->suggest(name);
+    other_side->suggest(row);
     if (other_side->choice())
         set_fill(frame_, Fill::green);
 }
@@ -136,7 +136,7 @@ void MatchingPage::transfer()
         hint_->show();
         return hint_timer_->start(hint_ms);
     }
-    if (person->name != participant->name &&
+    if (!gleicher_name(*person, *participant) &&
         !message::ask(this,
                       {"Die beiden Namen sind nicht identisch !\n\nIst das wirklich der selbe Spieler ??",
                        "ACHTUNG:  NAME NICHT IDENTISCH !", message::question}))

@@ -27,7 +27,7 @@ private:
     QLayout* make_footer();
 
     void show_lists();
-    void row_chosen(MatchingSide* other_side, const QString& name);
+    void row_chosen(MatchingSide* other_side, const Uebrig& row);
     void transfer();
     void finish();
 

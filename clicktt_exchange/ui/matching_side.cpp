@@ -35,10 +35,10 @@ void MatchingSide::show_rows(std::vector<Uebrig> rows)
     list_->set_current_row(0);
 }
 
-void MatchingSide::suggest(const QString& name)
+void MatchingSide::suggest(const Uebrig& counterpart)
 {
     for (int row = 0; !choice_ && row < list_->row_count(); ++row) {
-        if (rows_[row].name == name)
+        if (gleicher_name(rows_[row], counterpart))
             list_->set_current_row(row);
     }
 }
@@ -48,7 +48,7 @@ void MatchingSide::choose(int row)
     choice_ = rows_[row];
     field_->setText(choice_->beschreibung());
     field_->setCursorPosition(0);
-    emit chosen(choice_->name);
+    emit chosen(*choice_);
 }
 
 void MatchingSide::enter_pressed()

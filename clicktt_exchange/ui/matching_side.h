@@ -19,13 +19,14 @@ public:
     /// Begins again at the first row, with nothing chosen.
     void show_rows(std::vector<Uebrig> rows);
 
-    /// Marks the last row of this name as the likely counterpart, unless a row is chosen already.
-    void suggest(const QString& name);
+    /// Marks the last row named like the row chosen on the other side as its likely counterpart, unless a row
+    /// is chosen already.
+    void suggest(const Uebrig& counterpart);
 
     const std::optional<Uebrig>& choice() const { return choice_; }
 
 signals:
-    void chosen(const QString& name);
+    void chosen(const Uebrig& row);
 
     /// Enter was pressed on the row that is chosen already.
     void confirmed();

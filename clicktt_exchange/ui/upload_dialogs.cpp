@@ -1,5 +1,6 @@
 #include "clicktt_exchange/ui/upload_dialogs.h"
 
+#include "clicktt_exchange/korrekturen.h"
 #include "clicktt_exchange/upload_speichern.h"
 #include "data_store/arbeitsordner.h"
 #include "platform_adapters/ui/file_dialogs.h"
@@ -17,9 +18,22 @@ message::Box data_error(const QString& opening, const Vergleichsspiel& spiel, QM
             "INFO:", icon};
 }
 
-message::Box wrong_ids(const QString& opening)
+/// Only the desk can say whose game it was, so a newer download alone doesn't mend it.
+message::Box wrong_id(const QString& opening, const Befund& befund, const QString& remedy)
 {
-    return {opening + "\n  danach Vorgang wiederhohlen !", "Fehlerhafte UPLOAD-Datei", message::exclamation};
+    const Vergleichsspiel& spiel = befund.spiel;
+    const FremdeNummer& fremd = befund.fremd.value();
+    const QString held_back =
+        befund.zurueckgehalten == 1
+            ? QString("Dieses Spiel wurde")
+            : QString("%1 Spiele dieser Altersklasse wurden").arg(befund.zurueckgehalten);
+    return {opening + "\n\nSpiel " + QString::number(spiel.spiel) + " (" + spiel.gruppe.trimmed() +
+                "):  " + spiel.a.name.trimmed() + " - " + spiel.b.name.trimmed() + "\nDie Player-Nr " +
+                fremd.seite.player.trimmed() + " von " + fremd.seite.name.trimmed() +
+                " gehört im Click-tt Download zu " + eigener_name(fremd.inhaber) + " (" +
+                fremd.inhaber.internalnr.trimmed() + ").\n\n" + held_back +
+                " nicht in die Upload-Datei übernommen (siehe 'Nicht übernommene Spiele').\n\n" + remedy,
+            "Fehlerhafte UPLOAD-Datei", message::exclamation};
 }
 
 message::Box box_of(const Befund& befund)
@@ -34,11 +48,15 @@ message::Box box_of(const Befund& befund)
     case Befund::Art::partner_fehlt:
         return data_error(in_doubles, spiel, QMessageBox::NoIcon);
     case Befund::Art::falsche_nummer_klasse:
-        return wrong_ids("FEHLER 'PLAYER'-Zuordnung  in den Daten vom  'KO' !\n"
-                         "  KO-Prg.  mit Click-tt  XML-Teilnehmerfile aktualisieren !");
+        return wrong_id(
+            "FEHLER 'PLAYER'-Zuordnung  in den Daten vom  'KO' !", befund,
+            "Abhilfe: Teilnehmer mit aktualisierter Click-tt Datei korrigieren, den Spieler dabei "
+            "im Handabgleich seinem Click-tt Eintrag zuordnen und die XML-Datei neu erstellen; "
+            "oder das Spiel von Hand in Click-tt eintragen.");
     case Befund::Art::falsche_nummer_orv:
-        return wrong_ids("FEHLER 'PLAYER'-Zuordnung !\n"
-                         "  Orv-Prgramm mit Click-tt  XML-Teilnehmerfile aktualisieren !");
+        return wrong_id("FEHLER 'PLAYER'-Zuordnung !", befund,
+                        "Abhilfe: im Orv-Programm den Spieler seinem Click-tt Eintrag zuordnen und die "
+                        "XML-Datei neu erstellen; oder das Spiel von Hand in Click-tt eintragen.");
     case Befund::Art::konkurrenz_mehrfach:
         break;
     }

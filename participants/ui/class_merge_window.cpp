@@ -13,11 +13,6 @@ namespace {
 constexpr QSize window_size(640, 480);
 constexpr int row_height = 28;
 
-QString quoted(const QString& ak)
-{
-    return '"' + ak + '"';
-}
-
 } // namespace
 
 ClassMergeWindow::ClassMergeWindow(const Arbeitsordner& ordner, QWidget* parent)
@@ -125,9 +120,9 @@ void ClassMergeWindow::enter_chosen_code()
 
 bool ClassMergeWindow::confirm(const QString& alt, const QString& neu)
 {
-    const QString what =
-        neu.isEmpty() ? "  wird entfernt !" : "  wird nach: " + quoted(neu) + "  umbenannt !";
-    return message::ask(this, {.text = quoted(alt) + what, .title = "ACHTUNG:", .icon = message::question});
+    const Umbenennung frage = umbenennung(ordner_, alt, neu);
+    return message::ask(this, {.text = frage.frage, .title = "ACHTUNG:", .icon = message::question},
+                        frage.verliert_runden ? message::Default::no : message::Default::yes);
 }
 
 void ClassMergeWindow::save()

@@ -259,9 +259,24 @@ void EntryMask::request_store()
     else if (eingabe.lfd_nr < 0)
         message::show(this, {.text = no_number_free});
     else if (eingabe.name.trimmed().isEmpty())
-        focus_name();
+        refuse_empty_name();
     else
         emit store_requested();
+}
+
+/// An empty name stores nothing. Where the name was typed in letters that the tables can't hold, the field
+/// stays empty, so the desk is told why.
+void EntryMask::refuse_empty_name()
+{
+    if (const QString lost = name_->unstorable(); !lost.isEmpty()) {
+        message::show(this, {"Es wurde nichts gespeichert: Der Name ist leer !\n\n"
+                             "Die Zeichen \"" +
+                                 lost +
+                                 "\" gibt es im Zeichensatz der Turnier-Dateien nicht.\n"
+                                 "Bitte den Namen in lateinischen Buchstaben eingeben.",
+                             "INFO:", message::exclamation});
+    }
+    focus_name();
 }
 
 void EntryMask::show_entry(const Teilnehmer& teilnehmer)

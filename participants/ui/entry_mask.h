@@ -60,6 +60,7 @@ private:
     void propose_number();
     void switch_mode();
     void request_store();
+    void refuse_empty_name();
 
     void show_entry(const Teilnehmer& teilnehmer);
     void show_number(int lfd_nr);

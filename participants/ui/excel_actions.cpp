@@ -3,6 +3,7 @@
 #include "data_store/desk.h"
 #include "participants/excel_teilnehmer.h"
 #include "participants/urkunden_namen.h"
+#include "platform_adapters/text.h"
 #include "platform_adapters/ui/message.h"
 #include "platform_adapters/ui/spreadsheet.h"
 
@@ -28,12 +29,11 @@ std::optional<xlsx::Sheet> list_sheet(const Arbeitsordner& ordner, Ordnung ordnu
 
 bool confirm_long_names(QWidget* parent, const QDir& folder)
 {
-    return message::ask(
-        parent, {.text = "Übertragen der Namen aus 'Spieler_ttr.dbf' nach Excel\n"
-                         "(vollständiger Name und Verein für Urkunden.)\n"
-                         "nach:  " +
-                         QDir::toNativeSeparators(folder.filePath("Langname_Spieler_fuer_Urkunden.xlsx")),
-                 .icon = message::question});
+    return message::ask(parent, {.text = "Übertragen der Namen aus 'Spieler_ttr.dbf' nach Excel\n"
+                                         "(vollständiger Name und Verein für Urkunden.)\n" +
+                                         on_one_line("nach:  " + QDir::toNativeSeparators(folder.filePath(
+                                                                     "Langname_Spieler_fuer_Urkunden.xlsx"))),
+                                 .icon = message::question});
 }
 
 } // namespace

@@ -2,20 +2,39 @@
 
 #include "platform_adapters/code_page.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QMenu>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
-QString storable(const QString& text)
+bool is_space(QChar character)
 {
-    QString kept;
-    for (const QChar character : cp1252::fold(text.normalized(QString::NormalizationForm_C))) {
-        if (character.isSpace())
-            kept += u' ';
-        else if (cp1252::holds(character) && character.category() != QChar::Other_Control)
-            kept += character;
-    }
+    return character.isSpace();
+}
+
+QString storable(QString text)
+{
+    std::ranges::replace_if(text, is_space, u' ');
+    QString kept = cp1252::storable(text);
+    kept.removeIf([](QChar character) { return character.category() == QChar::Other_Control; });
     return kept;
+}
+
+/// Newer Qt names the action; older Qt only shows its shortcut.
+QAction* paste_action(const QMenu& menu)
+{
+    const QString shortcut = '\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu.actions()) {
+        if (action->objectName() == "edit-paste" || action->text().endsWith(shortcut))
+            return action;
+    }
+    return nullptr;
 }
 
 bool stays_in_window(const QFocusEvent& event)
@@ -28,7 +47,11 @@ bool stays_in_window(const QFocusEvent& event)
 QValidator::State CodePageValidator::validate(QString& text, int& cursor) const
 {
     cursor = static_cast<int>(storable(text.left(cursor)).size());
-    text = storable(text);
+    const QString typed = std::exchange(text, storable(text));
+    if (text.trimmed().isEmpty())
+        lost_ += QString(typed).removeIf(is_space);
+    else
+        lost_.clear();
     if (capitals_ == Capitals::all)
         text = cp1252::upper(text);
     else if (capitals_ == Capitals::first)
@@ -37,10 +60,11 @@ QValidator::State CodePageValidator::validate(QString& text, int& cursor) const
 }
 
 TextField::TextField(const QString& name, int length, Capitals capitals)
+    : code_page_(new CodePageValidator(this, capitals))
 {
     setObjectName(name);
     setMaxLength(length);
-    setValidator(new CodePageValidator(this, capitals));
+    setValidator(code_page_);
 }
 
 void TextField::show_stored(const QString& text)
@@ -49,6 +73,12 @@ void TextField::show_stored(const QString& text)
     setValidator(nullptr);
     setText(text);
     setValidator(typing);
+    code_page_->forget();
+}
+
+QString TextField::unstorable() const
+{
+    return text().trimmed().isEmpty() ? code_page_->lost() : QString();
 }
 
 QSize TextField::sizeHint() const
@@ -57,6 +87,30 @@ QSize TextField::sizeHint() const
     constexpr int frame_and_cursor = 18;
     return {fontMetrics().horizontalAdvance(u'N') * std::min(maxLength(), widest) + frame_and_cursor,
             QLineEdit::sizeHint().height()};
+}
+
+void TextField::paste_composed()
+{
+    if (!isReadOnly())
+        insert(QApplication::clipboard()->text().normalized(QString::NormalizationForm_C));
+}
+
+void TextField::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste))
+        return paste_composed();
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextField::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    if (QAction* paste = paste_action(*menu)) {
+        paste->disconnect();
+        connect(paste, &QAction::triggered, this, &TextField::paste_composed);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void TextField::focusInEvent(QFocusEvent* event)

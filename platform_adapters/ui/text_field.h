@@ -16,8 +16,14 @@ public:
 
     State validate(QString& text, int& cursor) const override;
 
+    /// What was typed and could not be kept while the text held nothing but blanks, so that a caller can say
+    /// why a text that was typed is empty.
+    const QString& lost() const { return lost_; }
+    void forget() { lost_.clear(); }
+
 private:
     Capitals capitals_;
+    mutable QString lost_;
 };
 
 /// An entry field for a text of at most `length` characters that goes into a table.
@@ -30,6 +36,10 @@ public:
     /// Shows a stored text as it is, also where typing it would give capitals.
     void show_stored(const QString& text);
 
+    /// The characters typed into the field since it last showed a stored text, which it could not keep, while
+    /// it holds nothing but blanks: "王小明" after typing "王 小明".
+    QString unstorable() const;
+
     QSize sizeHint() const override;
 
 signals:
@@ -41,4 +51,14 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+    // Pasted text is composed before the field counts its letters, as it often comes with separate accents,
+    // which the field's length would otherwise count as letters.
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void paste_composed();
+
+    CodePageValidator* code_page_;
 };

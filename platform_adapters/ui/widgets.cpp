@@ -108,6 +108,15 @@ QFrame* make_panel(const QString& name, QLayout* layout)
     return panel;
 }
 
+QFrame* make_tooltip_frame(const QString& name, const QString& tooltip, QWidget* content, QMargins room)
+{
+    auto* frame = with_tooltip(named<QFrame>(name), tooltip);
+    QBoxLayout* layout = column({{content, 1}});
+    layout->setContentsMargins(room);
+    frame->setLayout(layout);
+    return frame;
+}
+
 void keep_room_when_hidden(QWidget* widget)
 {
     QSizePolicy policy = widget->sizePolicy();

@@ -70,6 +70,10 @@ void set_content(QWidget* widget, QLayout* layout);
 /// A white, framed box around controls that belong together.
 QFrame* make_panel(const QString& name, QLayout* layout);
 
+/// A frame that can't be seen, around a control and the room given beside it. Its tooltip shows there,
+/// and over every part of the control that has no tooltip of its own.
+QFrame* make_tooltip_frame(const QString& name, const QString& tooltip, QWidget* content, QMargins room = {});
+
 /// A hidden widget normally gives up its room, and its neighbours jump.
 void keep_room_when_hidden(QWidget* widget);
 

@@ -29,10 +29,11 @@ void ClassList::select(const QString& ak)
     set_current_row(position_von(klassen_, ak).value_or(0));
 }
 
-QLayout* ClassList::with_legend()
+QWidget* ClassList::with_legend()
 {
-    const QString legend = " ^ = alle Ergebnisse eingetragen.";
-    return column({{this, 1}, with_tooltip(make_label("Lbl_Legende", legend, Role::hint), legend)});
+    // The strip below the list is the frame's own, since the list shows a tooltip of its own.
+    return make_tooltip_frame("Shape_Legende", " ^ = alle Ergebnisse eingetragen.", this,
+                              {0, 0, 0, fontMetrics().height() + spacing::gap});
 }
 
 void show_missing_round(QWidget* parent, const QString& ak, int runde)

@@ -3,8 +3,6 @@
 #include "platform_adapters/ui/list_view.h"
 #include "results_entry/klassenliste.h"
 
-class QLayout;
-
 /// Shows the main window's classes with their marks. The classes outlive it.
 class ClassList : public ListView {
 public:
@@ -19,8 +17,8 @@ public:
     /// Makes this class current, or the first when there is no such class.
     void select(const QString& ak);
 
-    /// The list above the line that explains its mark.
-    QLayout* with_legend();
+    /// The list in a frame that can't be seen, whose tooltip explains the mark.
+    QWidget* with_legend();
 
 private:
     const Klassenliste& klassen_;

@@ -47,15 +47,13 @@ QLayout* ResultsPage::make_choices()
     return column({{class_list_->with_legend(), 3}, {round_list_, 2}, search_button_});
 }
 
-QLayout* ResultsPage::make_games()
+QWidget* ResultsPage::make_games()
 {
-    QLabel* hint = make_label(
-        "Lbl_Hinweis",
-        "Sätze tippen (31 für 3:1) und Enter.   Einzelsätze: Kästchen anklicken oder Pfeil rechts.",
-        Role::hint);
-    hint->setToolTip("Mausklick auf das rote oder blaue Kästchen öffnet die genaue Satz-Eingabe. Rot: das "
-                     "Ergebnis fehlt. Blau: es ist eingetragen und kann korrigiert werden.");
-    return column({{grid_, 1}, hint});
+    return make_tooltip_frame(
+        "Shape_Kaestchen",
+        "Mausklick auf das rote oder blaue Kästchen öffnet die genaue Satz-Eingabe. Rot: "
+        "das Ergebnis fehlt. Blau: es ist eingetragen und kann korrigiert werden.",
+        grid_);
 }
 
 void ResultsPage::connect_controls()

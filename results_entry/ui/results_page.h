@@ -38,7 +38,7 @@ signals:
 
 private:
     QLayout* make_choices();
-    QLayout* make_games();
+    QWidget* make_games();
     void connect_controls();
 
     void list_rounds(int last, int selected);

@@ -1,10 +1,13 @@
+#include "app_shell/start_up.h"
 #include "app_shell/ui/program.h"
 #include "app_shell/ui/start_menu.h"
 #include "data_store/vorgang.h"
 #include "tests/support/window_test.h"
 
+#include <QDateTime>
 #include <QLockFile>
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
@@ -128,6 +131,42 @@ TEST_F(ProgramTest, ASecondRunIsRefusedButTheLockOfADeadOneIsNot)
     }
 }
 
+// A lock copied from a CD or made unchangeable can't be removed, though the folder can be written. The lock
+// here is a folder, which the system can't remove either.
+TEST_F(ProgramTest, ALockThatCantBeRemovedIsNamedAndTheStartGoesOn)
+{
+    files::make_folder(ordner.path() + "/schweizer_system.lock/inside");
+    EXPECT_EQ(start_and_end(ordner.path()), 0);
+    EXPECT_THAT(take_texts(),
+                ElementsAre(AllOf(HasText("'schweizer_system.lock' kann nicht geschrieben werden"),
+                                  Not(HasText("läuft bereits")))));
+}
+
+TEST_F(ProgramTest, TheStartRemovesTheDraftsThatCutOffWritesLeft)
+{
+    const QString display = desk.anzeige.anzeigeordner();
+    files::make_folder(display);
+    files::make_folder(ordner.path_of("CH__COPY"));
+    const QStringList drafts{ordner.path_of("~neu_0badc0de.tmp"), ordner.path_of("ch_Teiln.dbf.a1B2c3"),
+                             ordner.path_of("CH__COPY") + "/Herren_ru01.dbf.Zz9yX8",
+                             display + "/~neu_12345678.tmp"};
+    const QStringList kept{ordner.path_of("~neu_fresh.tmp"), ordner.path_of("Brief.doc.a1B2c3"),
+                           display + "/~neu_87654321.tmp"};
+    for (const QString& path : drafts + kept) {
+        files::replace(path, "draft");
+        if (!path.endsWith("87654321.tmp")) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+        }
+    }
+    start_and_end(ordner.path());
+    for (const QString& path : drafts)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const QString& path : kept)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+}
+
 // A crash leaves its lock behind, and a folder that can't be written keeps it. The lock here is a folder,
 // which the system can't remove either.
 TEST_F(ProgramTest, AFolderThatCantBeWrittenGivesOneBoxThatNamesEveryFile)
@@ -149,7 +188,22 @@ TEST_F(ProgramTest, AFolderThatCantBeWrittenGivesOneBoxThatNamesEveryFile)
     }
 }
 
-TEST_F(ProgramTest, AnActionThatWasCutOffIsNamedOnceAtTheNextStart)
+TEST(StartFailuresText, AsksAboutOneFileOrAboutSeveral)
+{
+    const FileError held("/t/ch_Teiln.dbf", "kann nicht gelöscht werden",
+                         "Ist sie in einem anderen Programm geöffnet ?");
+    const FileError also_held("/t/ch_Ak_ausw.dbf", "kann nicht gelöscht werden",
+                              "Ist sie in einem anderen Programm geöffnet ?");
+    EXPECT_EQ(start_failures_text(std::vector<Failure>{held}, std::nullopt), held.text());
+    EXPECT_EQ(start_failures_text(std::vector<Failure>{held, also_held, held}, std::nullopt),
+              "Die Datei 'ch_Teiln.dbf' kann nicht gelöscht werden !\n"
+              "Die Datei 'ch_Ak_ausw.dbf' kann nicht gelöscht werden !\n\n"
+              "Sind sie in einem anderen Programm geöffnet ?\n\n"
+              "Verzeichnis:  " +
+                  QDir::toNativeSeparators("/t"));
+}
+
+TEST_F(ProgramTest, AnActionThatWasCutOffIsNamedAtEveryStartUntilItIsDone)
 {
     vorgang_beginnen(ordner, "Restore (Laden) aus dem Verzeichnis:\nE:\\Sicherung");
     start_and_end(ordner.path());
@@ -160,6 +214,9 @@ TEST_F(ProgramTest, AnActionThatWasCutOffIsNamedOnceAtTheNextStart)
                              "Bitte den Vorgang wiederholen, bevor weitergearbeitet wird !");
     EXPECT_EQ(boxes[0].title, "ACHTUNG:");
 
+    start_and_end(ordner.path());
+    EXPECT_THAT(take_texts(), ElementsAre(HasText("E:\\Sicherung")));
+    vorgang_beenden(ordner, "Restore (Laden) aus dem Verzeichnis:\nF:\\anderswo");
     start_and_end(ordner.path());
     EXPECT_THAT(take_texts(), IsEmpty());
 }

@@ -84,7 +84,12 @@ TEST(DownloadLesen, RefusesWhatIsNoWholeDownload)
         {changed("<competition ", "<competitions "), fehlerhaft, "kein gültiges XML"},
         {changed("\"NU1000002\"", "\"NU1000002"), fehlerhaft, "kein gültiges XML"},
         {changed("\"NU1000002\"", "\"NU<1000002\""), fehlerhaft, "kein gültiges XML"},
-        {changed("\"NU1000002\"", "\"M\xFCller\""), fehlerhaft, "die kein UTF-8 sind"},
+        {changed("\"NU1000002\"", "\"M\xFCller\""), fehlerhaft,
+         "die kein UTF-8 sind. (Zeile 11, Spalte 44, Byte 0xFC)"},
+        {QByteArray(good).replace("\"NU1000002\"", QByteArray("\"M\0\"", 4)), fehlerhaft,
+         "kein gültiges XML: Unerwartet ''. (Zeile 11, Spalte 44, Zeichen-Code 0x00)"},
+        {changed("\"NU1000002\"", "\"M\x01\""), fehlerhaft,
+         "kein gültiges XML: Unerwartet ''. (Zeile 11, Spalte 44, Zeichen-Code 0x01)"},
     };
     for (const auto& [datei, art, grund] : cases) {
         const auto gelesen = download_lesen(datei);
@@ -119,6 +124,10 @@ TEST(Korrekturen, GivesEveryLetterItsFormInTheCodePageOrItsBaseLetter)
         {"Łukasz Wójcik", "Lukasz Wójcik", true},
         {"KS Śląsk, Dvořák, Ağaoğlu", "KS Slask, Dvorák, Agaoglu", true},
         {"李 \xF0\x9F\x8F\x93", "_ _", true},
+        {"Mu\xCC\x88ller, Ma\xCC\x88"
+         "dchen, S\xCC\x8Cimon, C\xCC\x8C"
+         "ech, x\xCC\x88",
+         "Müller, Mädchen, Šimon, Cech, x", true},
         {"M\xC3", "M_", true},
         {"M\xC3"
          "Ax",

@@ -57,6 +57,26 @@ TEST_F(NewTournament, TheSinglesEntriesOfADownloadReplaceTheOldTournament)
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(NewTournament, LettersWrittenWithSeparateAccentsAreTheLettersTypedAtTheDesk)
+{
+    const QByteArray umlaut_u = "u\xCC\x88";
+    begin_with({{{"Ma\xCC\x88"
+                  "dchen 18",
+                  {{"M" + umlaut_u + "ller", "Ida", "TSV M" + umlaut_u + "nchen", "NU1"},
+                   {"Mu&#776;ller", "Ina", "TSV Mu&#x308;nchen", "NU2"}}}}});
+    take_boxes();
+
+    EXPECT_THAT(participants(), ElementsAre("1|Müller Ida|TSV München|Mäd. 18|PLAYER1|",
+                                            "2|Müller Ina|TSV München|Mäd. 18|PLAYER2|"));
+    EXPECT_EQ(ordner.klasse("Mäd. 18")->ak_anz, 2);
+    // What goes back to click-TT stays as the download wrote it.
+    const auto spieler = ordner.Spieler_ttr();
+    EXPECT_EQ(spieler[0].lastname + ' ' + spieler[1].lastname, "M" + umlaut_u + "ller Mu&#776;ller");
+    EXPECT_EQ(ordner.tournament()[0].age_group0, "Ma\xCC\x88"
+                                                 "dchen 18");
+    EXPECT_EQ(ordner.tournament()[0].age_group, "Mädchen 18");
+}
+
 TEST_F(NewTournament, NothingChangesWhenTheUserBacksOutOrTheFileIsRefused)
 {
     begin_with(download);

@@ -18,9 +18,9 @@ const SamplePerson tom{"Gras", "Tom", "TV Berg", "NU6", "900", "1995"};
 /// Four participants of the class "Herren" in their second round.
 class Update : public ClickttWindowFixture {
 protected:
-    Update()
+    explicit Update(std::vector<SamplePerson> herren = {ida, ole, udo, kai})
     {
-        begin_with({{{"Herren", {ida, ole, udo, kai}}}});
+        begin_with({{{"Herren", std::move(herren)}}});
         add_sample_round(ordner, "Herren");
         add_sample_round(ordner, "Herren");
         take_boxes();
@@ -114,7 +114,8 @@ TEST_F(Update, AfterAnyFailedWriteItCanSimplyBeRepeated)
             if (!failing.happened())
                 break;
         }
-        EXPECT_THAT(take_texts(), ElementsAre(HasText("Die Datei"))) << nth;
+        // Only the removal of the mark that the update was under way fails nothing, as the update is done.
+        EXPECT_THAT(take_texts(), ElementsAre(AnyOf(HasText("Die Datei"), HasText("abgeschlossen")))) << nth;
         update_with(newer);
         EXPECT_THAT(take_texts(), ElementsAre(HasText("abgeschlossen"))) << nth;
         EXPECT_THAT(participants(), SizeIs(5)) << nth;
@@ -127,8 +128,8 @@ TEST_F(Update, AParticipantTypedByHandIsMatchedFromTheKeyboard)
     typed_by_hand("Farn Pia");
     update_with({{{"Herren", {tom, ida, ole, udo, pia}}}, 10});
     EXPECT_THAT(take_texts(), ElementsAre(HasText("Handabgleich nötig")));
-    EXPECT_THAT(rows_of(window, "Lst_Spi_TTR"),
-                ElementsAre("Farn Pia|Turnverein Rot|Herren|1994|5", "Gras Tom|TV Berg|Herren|1995|1"));
+    EXPECT_THAT(rows_of(window, "Lst_Spi_TTR"), ElementsAre("Farn Pia|Turnverein Rot|Herren|1994|PLAYER14|5",
+                                                            "Gras Tom|TV Berg|Herren|1995|PLAYER10|1"));
     EXPECT_THAT(rows_of(window, "Lst_tt_Alle"), ElementsAre("Farn Pia||Herren|4|"));
 
     type("\n");
@@ -191,6 +192,82 @@ TEST_F(Update, AChangedAgeGroupIsLeftToTheUserWhoMayAddNobody)
     EXPECT_THAT(games(), ElementsAre("10-3 ok", "11-4 ok", "10-4 ok", "11-3 ok"));
 }
 
+/// Two whose names the tables hold as "_ __" move to another age group, so the desk matches them by hand.
+class NamesThatFoldAlike : public Update {
+protected:
+    static inline const SamplePerson wang{"王", "小明", "TV Berg", "NU7", "1250", "1996"};
+    static inline const SamplePerson li{"李", "小明", "TV Berg", "NU8", "1150", "1997"};
+
+    NamesThatFoldAlike() : Update({ida, ole, wang, li})
+    {
+        for (const Teilnehmer& t : ordner.ch_Teiln())
+            start_numbers[t.internalnr] = t.lfd_nr;
+        update_with({{{"Herren", {ida, ole}}, {"Herren A", {li, wang}}}, 10});
+        take_boxes();
+    }
+
+    int row_of(const QString& list, const QString& name) const
+    {
+        const QStringList rows = rows_of(window, list);
+        const auto row = std::ranges::find_if(rows, [&](const QString& r) { return r.startsWith(name); });
+        return row == rows.end() ? -1 : static_cast<int>(row - rows.begin());
+    }
+
+    /// "start number: internal number player id" of each participant, and of each side of a game.
+    QStringList keys_by_start_number() const
+    {
+        QStringList keys;
+        for (const Teilnehmer& t : ordner.ch_Teiln())
+            keys += QString("%1: %2 %3").arg(t.lfd_nr).arg(t.internalnr, t.player);
+        for (const Spiel& s : ordner.spiele("Herren", 1, 2)) {
+            for (const Seite* seite : {&s.a, &s.b})
+                keys += QString("%1: %2 %3").arg(seite->nr).arg(seite->internr, seite->player);
+        }
+        return keys;
+    }
+
+    std::map<QString, int> start_numbers; ///< By internal number, as the first download gave them.
+
+    QString suggested() const
+    {
+        return control<QAbstractItemView>(window, "Lst_tt_Alle").currentIndex().data().toString();
+    }
+};
+
+TEST_F(NamesThatFoldAlike, AreShownAsTheDownloadSpellsThemAndNeverPairedCrossedWithoutAQuestion)
+{
+    EXPECT_THAT(participants(), Contains(HasText("|_ __|TV Berg|Herren|")).Times(2));
+    EXPECT_THAT(rows_of(window, "Lst_Spi_TTR"),
+                UnorderedElementsAre("李 小明|TV Berg|Herren A|1997|PLAYER12|3",
+                                     "王 小明|TV Berg|Herren A|1996|PLAYER13|4"));
+    EXPECT_THAT(rows_of(window, "Lst_tt_Alle"),
+                UnorderedElementsAre(HasText("王 小明|TV Berg|Herren|"), HasText("李 小明|TV Berg|Herren|")));
+
+    click_cell(window, "Lst_Spi_TTR", row_of("Lst_Spi_TTR", "李"));
+    EXPECT_EQ(suggested(), "李 小明");
+    click_cell(window, "Lst_Spi_TTR", row_of("Lst_Spi_TTR", "王"));
+    click_cell(window, "Lst_tt_Alle", row_of("Lst_tt_Alle", "李"));
+    will_answer({No});
+    click(window, "Cmd_TTR_Tausch");
+    EXPECT_THAT(take_texts(), ElementsAre(HasText("Die beiden Namen sind nicht identisch !")));
+    EXPECT_THAT(rows_of(window, "Lst_tt_Alle"), SizeIs(2));
+
+    for (const QString name : {"王", "李"}) {
+        click_cell(window, "Lst_Spi_TTR", row_of("Lst_Spi_TTR", name));
+        click_cell(window, "Lst_tt_Alle", row_of("Lst_tt_Alle", name));
+        click(window, "Cmd_TTR_Tausch");
+    }
+    click(window, "Cmd_Beenden");
+    EXPECT_THAT(take_texts(), ElementsAre("Aktualisierung abgeschlossen !"));
+    // Each keeps his start number and takes his own games along.
+    const QString wangs = QString("%1: ").arg(start_numbers.at("NU7"));
+    const QString lis = QString("%1: ").arg(start_numbers.at("NU8"));
+    EXPECT_THAT(keys_by_start_number(),
+                AllOf(Contains(wangs + "NU7 PLAYER13").Times(3), Contains(lis + "NU8 PLAYER12").Times(3),
+                      Not(Contains(AnyOf(HasText(wangs + "NU8"), HasText(lis + "NU7"), HasText("PLAYER3"),
+                                         HasText("PLAYER4"))))));
+}
+
 /// Kai, number 4, has played in both rounds and leaves. His number passes on to Pia, and the newer downloads
 /// give her Kai's old player id, so that a stale key would name her.
 class NumberPassesOn : public Update {
@@ -222,14 +299,17 @@ protected:
         return keys;
     }
 
-    static QStringList names_in(const report::List& list)
+    /// The last cell of each row in which Kai played.
+    static QStringList kai_in(const report::List& list)
     {
-        QStringList names;
+        QStringList cells;
         for (const report::Group& group : list.groups) {
-            for (const QStringList& row : group.rows)
-                names += row.filter("Eibe Kai");
+            for (const QStringList& row : group.rows) {
+                if (row.contains("Eibe Kai"))
+                    cells += row.last();
+            }
         }
-        return names;
+        return cells;
     }
 
     /// Kai's games keep his keys, stay out of the file and are listed as not taken; the others go up.
@@ -245,10 +325,16 @@ protected:
         const QString path = drive.filePath(QString("upload%1.xml").arg(++uploads_));
         will_choose_file(path);
         click(later, "Cmd_XML_erstellen");
-        // A side without a player id has nothing to name wrongly.
+        // A side without a player id has nothing to name wrongly. One who has is named with the person to
+        // whom the download now gives his id, and the box says what the desk can do.
+        const bool wrong_id = keys != "|";
         std::vector<Matcher<QString>> boxes;
-        if (keys != "|")
-            boxes.push_back(HasText("FEHLER 'PLAYER'-Zuordnung"));
+        if (wrong_id) {
+            boxes.push_back(AllOf(HasText("FEHLER 'PLAYER'-Zuordnung"),
+                                  HasText("Die Player-Nr PLAYER4 von Eibe Kai gehört im Click-tt Download zu "
+                                          "Farn Pia (NU5).\n\n2 Spiele dieser Altersklasse wurden nicht"),
+                                  HasText("Handabgleich"), HasText("von Hand in Click-tt eintragen")));
+        }
         boxes.push_back(HasText("E R L E D I G T"));
         EXPECT_THAT(take_texts(), ElementsAreArray(boxes));
 
@@ -261,8 +347,12 @@ protected:
 
         const auto vergleich = ordner.open<Vergleichsspiel>("Ak_CH_Vergleich.dbf");
         const std::vector<Vergleichsspiel> spiele(vergleich.begin(), vergleich.end());
-        EXPECT_THAT(names_in(Einzelergebn_1(spiele)), IsEmpty());
-        EXPECT_THAT(names_in(Einzelergebn_2(spiele)), SizeIs(2));
+        EXPECT_THAT(kai_in(Einzelergebn_1(spiele)), IsEmpty());
+        const auto cause = wrong_id ? "Player-Nr PLAYER4 von Eibe Kai\ngehört im Download zu Farn Pia:\n"
+                                      "von Hand zuordnen (Aktualisieren)\noder in Click-tt eintragen"
+                                    : "Teilnehmer ohne Click-tt Daten";
+        const std::vector<Person> personen = TableOf<Person>(ordner.read(datei::Spieler_ttr)).records();
+        EXPECT_THAT(kai_in(Einzelergebn_2(spiele, PersonenNachId(personen))), ElementsAre(cause, cause));
     }
 
     /// From the upload page, which the first check opened.

@@ -1,4 +1,5 @@
-// Every input that once made a fuzzer find a fault is kept in findings/ and must pass from then on.
+// findings/ keeps, for each reader, the inputs that scripts/fuzz found to reach code that no input before
+// them reached, and every input that once made a fuzzer find a fault. Each of them must pass from then on.
 #include "tests/fuzz/targets.h"
 
 #include <QDir>
@@ -23,7 +24,10 @@ TEST_P(FuzzFindings, PassWithoutAFault)
 {
     const Target target = targets.at(GetParam());
     const QDir folder(TESTS_FOLDER "/fuzz/findings/" + QString::fromStdString(GetParam()));
-    for (const QString& name : folder.entryList(QDir::Files)) {
+    const QStringList names = folder.entryList(QDir::Files);
+    // A folder that is missing or empty would let the test pass while it checks nothing.
+    ASSERT_FALSE(names.isEmpty()) << "no inputs in " << folder.path().toStdString();
+    for (const QString& name : names) {
         QFile file(folder.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
         SCOPED_TRACE(name.toStdString());

@@ -106,6 +106,19 @@ TEST_F(ParticipantWindowTest, AFieldIsEnteredFromTheKeyboardAlone)
     EXPECT_THAT(take_texts(), IsEmpty());
 }
 
+TEST_F(ParticipantWindowTest, ANameOfLettersThatTheTablesLackIsRefusedWithItsReason)
+{
+    open();
+    type("王 小明\n\n\n\n\n\n");
+    EXPECT_THAT(take_texts(),
+                ElementsAre(HasText("Der Name ist leer !\n\nDie Zeichen \"王小明\" gibt es im")));
+    EXPECT_THAT(rows_of(*window, "in_Grid1"), IsEmpty());
+
+    type("Mu\u0308ller U\u0308we\n\n\n\n\n\n");
+    EXPECT_THAT(rows_of(*window, "in_Grid1"), ElementsAre("1|Müller Üwe|||||"));
+    EXPECT_THAT(take_texts(), IsEmpty());
+}
+
 TEST_F(ParticipantWindowTest, AChangeTouchesOnlyItsFieldsAndWarnsAboutClickTt)
 {
     add_sample_class(ordner, "Herren", 4);
@@ -365,6 +378,34 @@ TEST_F(ParticipantWindowTest, ClassesAreRenamedOneAfterTheOtherWhateverTheFilter
     EXPECT_EQ(ordner.klasse("Damen")->max_runden, 0);
     click(*window, "Beenden");
     EXPECT_FALSE(ordner.klasse("Damen"));
+}
+
+TEST_F(ParticipantWindowTest, AMergeOfClassesWithRoundsSaysThatTheyAreLostAndPresetsNo)
+{
+    add_sample_class(ordner, "Herren", 4);
+    add_sample_class(ordner, "Damen", 4);
+    add_sample_round(ordner, "Damen");
+    add_sample_round(ordner, "Damen");
+    open();
+    will_work_in("ak_rename", [this](QWidget& merge) {
+        will_answer({QMessageBox::No});
+        type("Herren\n\n\n");
+        click(merge, "Cmd_Ende");
+    });
+    click(*window, "Image1");
+
+    const std::vector<SeenBox> boxes = take_boxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(
+        boxes[0].text,
+        "\"Damen\"  wird nach: \"Herren\"  umbenannt !\n\n"
+        "ACHTUNG: Die schon erstellten Runden werden NICHT übernommen !\n"
+        "\"Damen\": 2 Runden\n\n"
+        "Die Klasse beginnt wieder mit Runde 1. Die Spiele der alten Runden gehen nicht "
+        "in die Tabelle und nicht in den Click-tt Upload ein: dort stehen sie unter 'Nicht übernommene Spiele'.");
+    EXPECT_EQ(boxes[0].preset, QMessageBox::No);
+    EXPECT_EQ(ordner.teilnehmer_der_klasse("Damen").size(), 4);
+    EXPECT_EQ(ordner.klasse("Damen")->akt_runde, 2);
 }
 
 TEST_F(ParticipantWindowTest, StaysShutWithoutItsEditBuffer)

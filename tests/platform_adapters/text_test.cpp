@@ -1,9 +1,13 @@
 #include "platform_adapters/code_page.h"
 #include "platform_adapters/collation.h"
+#include "platform_adapters/text.h"
 #include "platform_adapters/ui/text_field.h"
 #include "tests/support/window_test.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTextBoundaryFinder>
 
 using testing::ElementsAre;
 
@@ -25,6 +29,13 @@ TEST(CodePage, FoldsTheLettersThatItLacksToTheirBaseLetters)
     EXPECT_EQ(cp1252::fold(u"漢 € ∑ ǅ"), "漢 € ∑ ǅ");
 }
 
+TEST(CodePage, ComposesLettersWrittenWithSeparateAccentsBeforeItFolds)
+{
+    EXPECT_EQ(cp1252::storable(u"Mu\u0308ller, S\u030Cimon, C\u030Cech, x\u0308, 漢 €", u'_'),
+              "Müller, Šimon, Cech, x, _ €");
+    EXPECT_EQ(cp1252::storable(u"漢 Li\u0301"), " Lí");
+}
+
 TEST(Collation, FollowsTheGermanOrder)
 {
     const QStringList in_order{"",       " 987",   "-ohne-", "1200",     "9",       "Abel",
@@ -43,6 +54,17 @@ TEST(Collation, EqualKeysKeepTheirOrderInBothDirections)
     EXPECT_THAT(order_by(keys, std::identity(), Direction::descending), ElementsAre(1, 3, 0, 2));
 }
 
+TEST(OnOneLine, LeavesNoPlaceToBreakTheLineAndNothingToSee)
+{
+    for (const QString path : {"C:\\EXTERNE_v_ERGEBNISANZEIGE\\Langname_Spieler_fuer_Urkunden.xlsx",
+                               "/home/mein Turnier/x-y.xlsx", "C:\\Übung\\\U0001F3D3.xlsx"}) {
+        const QString joined = on_one_line(path);
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, joined);
+        EXPECT_EQ(breaks.toNextBoundary(), joined.size()) << path.toStdString();
+        EXPECT_EQ(QString(joined).remove(QChar(0x2060)), path);
+    }
+}
+
 using TextFieldTest = WindowTest;
 
 TEST_F(TextFieldTest, TakesOnlyWhatATableCanStore)
@@ -57,6 +79,27 @@ TEST_F(TextFieldTest, TakesOnlyWhatATableCanStore)
 
     field.show_stored("von Ahorn");
     EXPECT_EQ(field.text(), "von Ahorn");
+
+    // Its length counts the letters once they are composed.
+    TextField name("in_name", 20);
+    show_window(name);
+    QApplication::clipboard()->setText("Mu\u0308ller-Lu\u0308denscheid H");
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name.text(), "Müller-Lüdenscheid H");
+
+    name.clear();
+    QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, {1, 1}, name.mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(&name, &menu_key);
+    auto* menu = name.findChild<QMenu*>();
+    ASSERT_TRUE(menu);
+    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    const QList<QAction*> actions = menu->actions();
+    const auto paste =
+        std::ranges::find_if(actions, [&](QAction* a) { return a->text().endsWith(shortcut); });
+    ASSERT_NE(paste, actions.end());
+    (*paste)->trigger();
+    menu->close();
+    EXPECT_EQ(name.text(), "Müller-Lüdenscheid H");
 }
 
 } // namespace

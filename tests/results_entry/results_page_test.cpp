@@ -1,11 +1,17 @@
 #include "platform_adapters/ui/list_view.h"
 #include "tests/results_entry/main_window_test.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QTimer>
+#include <QToolTip>
 
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -270,6 +276,36 @@ TEST_F(ResultsPageTest, ARoundWithEveryGameLockedSaysSoAndShowsNoGame)
     EXPECT_THAT(rows_of(window, "Grid1"), IsEmpty());
     type("31\t");
     EXPECT_NE(focused(), "Grid1");
+}
+
+/// The tooltip shown where the mouse rests at that point of the widget.
+QString tooltip_at(QWidget& widget, QPoint point)
+{
+    QHelpEvent event(QEvent::ToolTip, point, widget.mapToGlobal(point));
+    QApplication::sendEvent(&widget, &event);
+    return QToolTip::text();
+}
+
+TEST_F(ResultsPageTest, TheMarkAndTheBoxesAreExplainedWhereTheMouseRestsAndInNoLineOfText)
+{
+    open_first_class();
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        EXPECT_THAT(label->text(), Not(AnyOf(HasText("Ergebnisse eingetragen"), HasText("tippen"))));
+
+    auto& grid = control<QAbstractScrollArea>(window, "Grid1");
+    const QPoint below_the_games(grid.viewport()->width() / 2, grid.viewport()->height() - 4);
+    EXPECT_THAT(tooltip_at(*grid.viewport(), below_the_games),
+                HasText("Mausklick auf das rote oder blaue Kästchen öffnet die genaue Satz-Eingabe."));
+
+    for (const QString page : {"Page1", "Page2"}) {
+        if (page == "Page2")
+            click(window, "Cmd_Auswertung");
+        auto& frame = control(window, page + "/Shape_Legende");
+        const QPoint below_the_list(frame.width() / 2, frame.height() - 4);
+        ASSERT_EQ(frame.childAt(below_the_list), nullptr);
+        EXPECT_EQ(tooltip_at(frame, below_the_list), " ^ = alle Ergebnisse eingetragen.")
+            << page.toStdString();
+    }
 }
 
 TEST_F(ResultsPageTest, TheLongestNamesFitTheGridAlsoBesideThePairingSearch)

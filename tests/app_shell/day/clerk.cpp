@@ -149,15 +149,55 @@ void Clerk::update_and_match(const SampleDownload& download)
     expect_boxes({"Handabgleich nötig !", "Die beiden Namen sind nicht", "Aktualisierung abgeschlossen !"});
 }
 
+void Clerk::update(const SampleDownload& download)
+{
+    in_window("Cmd_Neues_Turnier", "FORM_CLICKTT_ABGLEICH", [&](QWidget& window) {
+        click(window, "cmd_neues_Turnier");
+        will_choose_file(download.write_to(drive.filePath("teilnehmer.xml")));
+        click(window, "Page1/Cmd_Click_aktualisieren");
+        click(window, "Page1/Cmd_Beenden");
+    });
+    expect_boxes({"Aktualisierung abgeschlossen !"});
+}
+
+void Clerk::update_and_match_by_name(const SampleDownload& download,
+                                     const std::pair<QString, QString>& crossed)
+{
+    in_window("Cmd_Neues_Turnier", "FORM_CLICKTT_ABGLEICH", [&](QWidget& window) {
+        click(window, "cmd_neues_Turnier");
+        will_choose_file(download.write_to(drive.filePath("teilnehmer.xml")));
+        click(window, "Page1/Cmd_Click_aktualisieren");
+        mark(window, "Lst_Spi_TTR", crossed.first);
+        mark(window, "Lst_tt_Alle", crossed.second);
+        will_answer({QMessageBox::No});
+        click(window, "Cmd_TTR_Tausch");
+        while (!rows_of(window, "Lst_Spi_TTR").isEmpty()) {
+            const QString name = rows_of(window, "Lst_Spi_TTR").front().section(u'|', 0, 0);
+            mark(window, "Lst_Spi_TTR", name);
+            mark(window, "Lst_tt_Alle", name);
+            click(window, "Cmd_TTR_Tausch");
+        }
+        click(window, "Page3/Cmd_Beenden");
+        click(window, "Page1/Cmd_Beenden");
+    });
+    expect_boxes({"Handabgleich nötig !", "Die beiden Namen sind nicht", "Aktualisierung abgeschlossen !"});
+}
+
 void Clerk::create_round(const QString& ak)
 {
     ScoreBook& book = books.at(ak);
     on_round_page(ak, [&](QWidget& window) {
         if (book.round == 0)
             click(window, QString("Page2/Option%1").arg(book.winning_sets));
+        if (results_left_over_.contains(ak))
+            will_answer({QMessageBox::Yes});
         click(window, "Page2/Cmd_ok");
     });
-    expect_boxes({QString("Spieleliste der Runde: 0%1 für %2 erstellt !").arg(++book.round).arg(ak)});
+    const QString created = QString("Spieleliste der Runde: 0%1 für %2 erstellt !").arg(++book.round).arg(ak);
+    if (results_left_over_.erase(ak) > 0)
+        expect_boxes({"Die aktuelle Runde nochmals erstellen ?", created});
+    else
+        expect_boxes({created});
 }
 
 void Clerk::redo_round(const QString& ak)
@@ -277,6 +317,11 @@ void Clerk::restore_backup()
         press(Qt::Key_Escape);
     });
     expect_boxes({"ACHTUNG: alle vorhandenen Dateien", "RESTORE abgeschlossen !"});
+    for (const auto& [ak, book] : backed_up_) {
+        // A round played after the backup stays, and its next creation asks before it replaces the results.
+        if (books.at(ak).round > book.round)
+            results_left_over_.insert(ak);
+    }
     books = backed_up_;
 }
 
@@ -358,7 +403,7 @@ QString Clerk::export_certificates(const QString& ak)
     return drive.filePath("EXTERNE_v_ERGEBNISANZEIGE/__Urkunden_Daten.csv");
 }
 
-QString Clerk::upload()
+QString Clerk::upload(const QStringList& boxes)
 {
     const QString path = drive.filePath("Turnier_Ergebnisse.xml");
     // The page asks whether the download is of today, and goes by the date of this file.
@@ -370,6 +415,6 @@ QString Clerk::upload()
         click(window, "Cmd_XML_erstellen");
         click(window, "Page2/Cmd_Beenden");
     });
-    expect_boxes({"E R L E D I G T"});
+    expect_boxes(boxes);
     return path;
 }

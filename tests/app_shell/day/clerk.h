@@ -4,6 +4,8 @@
 #include "tests/support/paper_test.h"
 #include "tests/support/sample_download.h"
 
+#include <set>
+
 /// The person at the desk. Every step begins and ends in the start menu, goes through the real windows, and
 /// keeps the score books up to date.
 class Clerk : public PaperTest {
@@ -18,6 +20,13 @@ protected:
 
     /// The first person who is left over is the first participant who is.
     void update_and_match(const SampleDownload& download);
+
+    /// A newer download that leaves nobody over.
+    void update(const SampleDownload& download);
+
+    /// Each person who is left over is the participant whom the lists show with the same name. First the
+    /// desk tries the pair that `crossed` names the wrong way round, and answers No when it is asked.
+    void update_and_match_by_name(const SampleDownload& download, const std::pair<QString, QString>& crossed);
 
     void create_round(const QString& ak);
     void redo_round(const QString& ak);
@@ -42,7 +51,7 @@ protected:
     QString export_workbook(const QString& ak, const QString& button);
     QString export_web_page(const QString& ak, const QString& button);
     QString export_certificates(const QString& ak);
-    QString upload();
+    QString upload(const QStringList& boxes = {"E R L E D I G T"});
 
     std::map<QString, ScoreBook> books;
 
@@ -67,4 +76,6 @@ private:
     QWidget* menu_ = nullptr;
     std::mt19937 luck_{26'04'2025};
     std::map<QString, ScoreBook> backed_up_;
+    /// The classes whose next round table a restore left in place with its results.
+    std::set<QString> results_left_over_;
 };
