@@ -1,3 +1,4 @@
+#include "app_shell/ui/start_menu.h"
 #include "benchmarks/measure.h"
 #include "results_entry/ergebnis.h"
 #include "results_entry/offene_runde.h"
@@ -7,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QTableView>
 
 namespace {
 
@@ -15,10 +18,26 @@ struct LargestHall : TemporaryDesk {
     LargestHall() { add_largest_tournament(ordner); }
 };
 
+void press(QWidget* control, int key, const QString& text = {})
+{
+    QKeyEvent event(QEvent::KeyPress, key, {}, text);
+    QApplication::sendEvent(control, &event);
+}
+
 void press_enter(QWidget* control)
 {
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, {});
-    QApplication::sendEvent(control, &enter);
+    press(control, Qt::Key_Return);
+}
+
+/// The one of these controls that can be seen: those of a main window that has ended may still be there.
+template <class Control>
+Control* shown(const QWidget& window, const QString& name)
+{
+    for (Control* control : window.findChildren<Control*>(name)) {
+        if (control->isVisible())
+            return control;
+    }
+    throw std::runtime_error("no control " + name.toStdString());
 }
 
 /// The same writes as one result, with nothing read or worked out.
@@ -75,6 +94,82 @@ void store_one_result(benchmark::State& state)
     state.counters["times_bare_writes"] = result_ns / bare_ns;
 }
 MEASURE(store_one_result);
+
+/// From the click on "Hauptprogramm" to the painted main window with its classes.
+void main_window_opens(benchmark::State& state)
+{
+    LargestHall hall;
+    StartMenu menu(hall.desk);
+    show_and_paint(menu);
+    for (auto _ : state) {
+        shown<QPushButton>(menu, "Cmd_Hpt")->click();
+        QApplication::processEvents();
+        state.PauseTiming();
+        shown<QPushButton>(menu, "Cmd_ende")->click();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+MEASURE(main_window_opens);
+
+/// Adds up the rows of the grid that are painted.
+class PaintedRows : public QObject {
+public:
+    explicit PaintedRows(QTableView& grid) : grid_(grid) { grid.viewport()->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region()) {
+                const int top = grid_.rowAt(rect.top());
+                const int bottom = grid_.rowAt(rect.bottom());
+                rows_ += (bottom < 0 ? grid_.model()->rowCount() - 1 : bottom) - std::max(top, 0) + 1;
+            }
+        }
+        return false;
+    }
+
+    int rows() const { return rows_; }
+
+private:
+    QTableView& grid_;
+    int rows_ = 0;
+};
+
+/// Two digits and Enter in the grid of the class of 128, up to the repainted grid, with the stored result.
+void typed_score_to_repainted_grid(benchmark::State& state)
+{
+    LargestHall hall;
+    MainWindow window(hall.desk, MainWindow::Mode::keyboard, {});
+    window.resize(MainWindow::wanted_size);
+    show_and_paint(window);
+    window.open();
+    auto* classes = shown<QTableView>(window, "List1");
+    classes->setCurrentIndex(classes->model()->index(0, 0));
+    press_enter(classes);
+    QApplication::processEvents();
+    auto* grid = shown<QTableView>(window, "Grid1");
+    const PaintedRows painted(*grid);
+    int rows_while_paused = 0;
+    int turn = 0;
+    for (auto _ : state) {
+        for (const int digit : {3, ++turn % 3}) {
+            press(grid, Qt::Key_0 + digit, QString::number(digit));
+            QApplication::processEvents();
+        }
+        press_enter(grid);
+        QApplication::processEvents();
+        state.PauseTiming();
+        const int before = painted.rows();
+        press(grid, Qt::Key_Up);
+        QApplication::processEvents();
+        rows_while_paused += painted.rows() - before;
+        state.ResumeTiming();
+    }
+    state.counters["rows_painted"] =
+        benchmark::Counter(painted.rows() - rows_while_paused, benchmark::Counter::kAvgIterations);
+}
+MEASURE(typed_score_to_repainted_grid);
 
 void show_standings(benchmark::State& state)
 {

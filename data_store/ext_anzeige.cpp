@@ -56,12 +56,12 @@ void Ext_Anzeige::alles_auffrischen() const
     if (!try_repeatedly({}, [this] { files::make_folder(anzeigeordner()); }))
         return report_failure_(QDir::toNativeSeparators(anzeigeordner()));
 
-    datei_kopieren(datei::ch_Teiln, "Ext_ch_Teiln.dbf", {2, 200ms});
-    klassen_kopieren();
+    datei_kopieren(datei::ch_Teiln, "Ext_ch_Teiln.dbf", {2, 200ms}, Gleiche::lassen);
+    datei_kopieren(datei::ch_Ak_ausw, klassen_kopie, {2, 200ms}, Gleiche::lassen);
     // A damaged table has been reported by the structure check.
     try_repeatedly({}, [this] { klassen_auffrischen(); });
     if (ordner_.contains(datei::f_vari_ch))
-        datei_kopieren(datei::f_vari_ch, "Ext_Pfad__z__ch.dbf", {2, 300ms});
+        datei_kopieren(datei::f_vari_ch, "Ext_Pfad__z__ch.dbf", {2, 300ms}, Gleiche::lassen);
 }
 
 void Ext_Anzeige::klassen_auffrischen() const
@@ -70,15 +70,16 @@ void Ext_Anzeige::klassen_auffrischen() const
     for (const Altersklasse& klasse : klassen) {
         for (int runde = 1; runde <= klasse.akt_runde; ++runde) {
             if (const QString name = Runden_Dateiname(klasse.ak, runde); ordner_.contains(name))
-                datei_kopieren(name, "Ext_" + name, {2, 200ms});
+                datei_kopieren(name, "Ext_" + name, {2, 200ms}, Gleiche::lassen);
         }
     }
     const xbase::Table teilnehmer = ordner_.read(datei::ch_Teiln);
     for (const Altersklasse& klasse : klassen) {
         const QString code = klasse.ak.trimmed();
-        auszug_kopieren(Ak_Dateiname(code), [&] {
-            return auszug(teilnehmer, [&](const QString& ak) { return ak.trimmed() == code; });
-        });
+        auszug_kopieren(
+            Ak_Dateiname(code),
+            [&] { return auszug(teilnehmer, [&](const QString& ak) { return ak.trimmed() == code; }); },
+            Gleiche::lassen);
     }
 }
 
@@ -110,21 +111,29 @@ bool Ext_Anzeige::try_repeatedly(Retries retries, const std::function<void()>& s
 }
 
 bool Ext_Anzeige::Ext_Tabelle_kopieren(const QString& kopie, Retries retries,
-                                       const std::function<xbase::Table()>& lesen) const
+                                       const std::function<xbase::Table()>& lesen, Gleiche gleiche) const
 {
-    return try_repeatedly(retries, [&] { lesen().copy_to(files::path_in(anzeigeordner(), kopie)); });
+    return try_repeatedly(retries, [&] {
+        const QString ziel = files::path_in(anzeigeordner(), kopie);
+        if (gleiche == Gleiche::lassen)
+            lesen().copy_unless_same(ziel);
+        else
+            lesen().copy_to(ziel);
+    });
 }
 
-bool Ext_Anzeige::datei_kopieren(const QString& name, const QString& kopie, Retries retries) const
+bool Ext_Anzeige::datei_kopieren(const QString& name, const QString& kopie, Retries retries,
+                                 Gleiche gleiche) const
 {
-    return Ext_Tabelle_kopieren(kopie, retries, [&] { return ordner_.read(name); });
+    return Ext_Tabelle_kopieren(
+        kopie, retries, [&] { return ordner_.read(name); }, gleiche);
 }
 
-void Ext_Anzeige::auszug_kopieren(const QString& klassenteil,
-                                  const std::function<xbase::Table()>& lesen) const
+void Ext_Anzeige::auszug_kopieren(const QString& klassenteil, const std::function<xbase::Table()>& lesen,
+                                  Gleiche gleiche) const
 {
     const QString kopie = "Ext_CH_" + klassenteil + ".dbf";
-    if (!Ext_Tabelle_kopieren(kopie, {3, 80ms}, lesen))
+    if (!Ext_Tabelle_kopieren(kopie, {3, 80ms}, lesen, gleiche))
         report_failure_(kopie);
 }
 

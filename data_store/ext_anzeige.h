@@ -37,12 +37,20 @@ private:
         std::chrono::milliseconds pause{};
     };
 
+    /// Whether a copy is written again when its file holds the same bytes already. The start leaves those,
+    /// so that the display sees a new time of change only where there is something new; every copy after
+    /// an action is written, as the sign of that action.
+    enum class Gleiche { schreiben, lassen };
+
     static bool try_repeatedly(Retries retries, const std::function<void()>& step);
 
     bool Ext_Tabelle_kopieren(const QString& kopie, Retries retries,
-                              const std::function<xbase::Table()>& lesen) const;
-    bool datei_kopieren(const QString& name, const QString& kopie, Retries retries) const;
-    void auszug_kopieren(const QString& klassenteil, const std::function<xbase::Table()>& lesen) const;
+                              const std::function<xbase::Table()>& lesen,
+                              Gleiche gleiche = Gleiche::schreiben) const;
+    bool datei_kopieren(const QString& name, const QString& kopie, Retries retries,
+                        Gleiche gleiche = Gleiche::schreiben) const;
+    void auszug_kopieren(const QString& klassenteil, const std::function<xbase::Table()>& lesen,
+                         Gleiche gleiche = Gleiche::schreiben) const;
     void klassen_auffrischen() const;
 
     Arbeitsordner ordner_;

@@ -31,9 +31,10 @@ TtrTabelle::TtrTabelle(xbase::Table table, std::initializer_list<Feld> needed) :
 }
 
 void TtrTabelle::read_in_pieces(const Arbeitsordner& ordner, std::initializer_list<Feld> needed,
+                                const std::function<void(int)>& expect,
                                 const std::function<void(const TtrTabelle&)>& take)
 {
-    xbase::read_in_pieces(ordner.path_of(datei::ttr_tabelle),
+    xbase::read_in_pieces(ordner.path_of(datei::ttr_tabelle), expect,
                           [&](xbase::Table piece) { take(TtrTabelle(std::move(piece), needed)); });
 }
 
@@ -47,10 +48,12 @@ QString TtrTabelle::text(int row, Feld feld) const
     return fields_[feld] ? table_.text({row, *fields_[feld]}).trimmed() : QString();
 }
 
-QByteArray TtrTabelle::bytes(int row, Feld feld) const
+QByteArrayView TtrTabelle::bytes(int row, Feld feld, QByteArray& room) const
 {
-    const bool is_text = fields_[feld] && table_.layout()[*fields_[feld]].type == xbase::Type::text;
-    return is_text ? table_.bytes({row, *fields_[feld]}).trimmed() : cp1252::encode(text(row, feld));
+    if (fields_[feld] && table_.layout()[*fields_[feld]].type == xbase::Type::text)
+        return table_.unpadded({row, *fields_[feld]}).trimmed();
+    room = cp1252::encode(text(row, feld));
+    return room;
 }
 
 QHash<QString, std::vector<int>> TtrTabelle::rows_of(const QSet<QString>& internal_numbers) const

@@ -22,8 +22,10 @@ public:
     TtrTabelle(const Arbeitsordner& ordner, std::initializer_list<Feld> needed,
                const QSet<QString>& internal_numbers);
 
-    /// Hands over the whole list part by part, so that it never lies in memory at once.
+    /// Hands over the whole list part by part, so that it never lies in memory at once. `expect` first
+    /// learns how many persons there are.
     static void read_in_pieces(const Arbeitsordner& ordner, std::initializer_list<Feld> needed,
+                               const std::function<void(int persons)>& expect,
                                const std::function<void(const TtrTabelle& piece)>& take);
 
     int size() const { return table_.size(); }
@@ -32,8 +34,9 @@ public:
     /// Without blanks on either side.
     QString text(int row, Feld feld) const;
 
-    /// The same in the code page of the tables, which spares the decoding.
-    QByteArray bytes(int row, Feld feld) const;
+    /// The same in the code page of the tables, which spares the decoding. It points into the table, or
+    /// into `room` for a field that doesn't hold text.
+    QByteArrayView bytes(int row, Feld feld, QByteArray& room) const;
 
     /// The rows of each of these internal numbers that occurs, in record order.
     QHash<QString, std::vector<int>> rows_of(const QSet<QString>& internal_numbers) const;

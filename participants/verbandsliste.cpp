@@ -6,8 +6,7 @@
 #include "platform_adapters/collation.h"
 #include "platform_adapters/fixed_keys.h"
 
-#include <QHash>
-
+#include <array>
 #include <numeric>
 
 namespace {
@@ -98,25 +97,24 @@ Verbandsliste::Verbandsliste(const Arbeitsordner& ordner)
     : table_(ctt_wahl_layout(), ordner.path_of("ctt_Wahl.dbf"))
 {
     using T = TtrTabelle;
-    QHash<std::pair<QByteArray, QByteArray>, int> anzahlen;
+    Vereinszaehlung zaehlung;
     T::read_in_pieces(
         ordner, {T::Nachname, T::Vorname, T::Verein, T::Bezirk, T::Sex, T::Geb_Jahr, T::TTR, T::InternalNr},
+        [&](int personen) { table_.reserve(personen); },
         [&](const T& quelle) {
             for (int satz = 0; satz < quelle.size(); ++satz)
-                ++anzahlen[anhaengen(quelle, satz)];
+                anhaengen(quelle, satz, zaehlung);
         });
     table_.save_whole(files::Flush::no);
-
-    for (auto paar = anzahlen.cbegin(); paar != anzahlen.cend(); ++paar)
-        vereine_.push_back({paar.key().first, paar.key().second, paar.value()});
     std::ranges::sort(vereine_, {}, [](const VereinImBezirk& v) { return std::tie(v.bezirk, v.verein); });
 }
 
-std::pair<QByteArray, QByteArray> Verbandsliste::anhaengen(const TtrTabelle& quelle, int satz)
+void Verbandsliste::anhaengen(const TtrTabelle& quelle, int satz, Vereinszaehlung& zaehlung)
 {
     const int zeile = table_.append();
+    QByteArray platz;
     const auto kopieren = [&](TtrTabelle::Feld von, Feld nach) {
-        QByteArray wert = quelle.bytes(satz, von);
+        const QByteArrayView wert = quelle.bytes(satz, von, platz);
         table_.set_bytes({zeile, nach}, wert);
         return wert;
     };
@@ -127,9 +125,25 @@ std::pair<QByteArray, QByteArray> Verbandsliste::anhaengen(const TtrTabelle& que
     kopieren(TtrTabelle::TTR, ttr);
     kopieren(TtrTabelle::InternalNr, InternalNr);
     table_.set_bytes({zeile, m_P}, "+");
-    table_.set_bytes({zeile, Name},
-                     table_.bytes({zeile, Nachname}).append(',').append(table_.stored({zeile, Vorname})));
-    return {kopieren(TtrTabelle::Bezirk, Bezirk), kopieren(TtrTabelle::Verein, Verein)};
+
+    // The last name as cut, a comma and the first name as cut, with its blanks.
+    const QByteArrayView nachname = table_.unpadded({zeile, Nachname});
+    const QByteArrayView vorname = table_.stored({zeile, Vorname});
+    std::array<char, 20 + 1 + 15> name{};
+    auto ende = std::ranges::copy(nachname, name.begin()).out;
+    *ende++ = ',';
+    ende = std::ranges::copy(vorname, ende).out;
+    table_.set_bytes({zeile, Name}, QByteArrayView(name.data(), ende - name.begin()));
+
+    // Uncut, so that the lists of districts and clubs give them whole.
+    const QByteArrayView bezirk = kopieren(TtrTabelle::Bezirk, Bezirk);
+    zaehlung.schluessel.assign(bezirk.data(), bezirk.size()).push_back('\0');
+    const QByteArrayView verein = kopieren(TtrTabelle::Verein, Verein);
+    zaehlung.schluessel.append(verein.data(), verein.size());
+    const auto [stelle, neu] = zaehlung.stellen.try_emplace(zaehlung.schluessel, vereine_.size());
+    if (neu)
+        vereine_.push_back({bezirk.toByteArray(), verein.toByteArray()});
+    ++vereine_[stelle->second].anzahl;
 }
 
 std::vector<int> Verbandsliste::reihenfolge(std::span<const int> zeilen, Feld feld) const

@@ -5,6 +5,8 @@
 #include <QDate>
 
 #include <span>
+#include <string>
+#include <unordered_map>
 
 class Arbeitsordner;
 class TtrTabelle;
@@ -67,8 +69,13 @@ private:
         int anzahl = 0;
     };
 
-    /// Gives back the district and the club of the record, uncut.
-    std::pair<QByteArray, QByteArray> anhaengen(const TtrTabelle& quelle, int satz);
+    /// Where each club of a district stands in `vereine_`, while the list is read.
+    struct Vereinszaehlung {
+        std::unordered_map<std::string, std::size_t> stellen; ///< By district, a zero byte and club.
+        std::string schluessel;                               ///< Room for the key of one record.
+    };
+
+    void anhaengen(const TtrTabelle& quelle, int satz, Vereinszaehlung& zaehlung);
 
     xbase::Table table_;
     std::vector<VereinImBezirk> vereine_; ///< By district and club, uncut.

@@ -64,12 +64,18 @@ void flush_folder_of([[maybe_unused]] const QString& path)
 #endif
 }
 
-bool replace_and_flush(const QString& path, QByteArrayView content)
+bool write_parts(QFileDevice& file, std::span<const QByteArrayView> parts)
+{
+    return std::ranges::all_of(
+        parts, [&](QByteArrayView part) { return file.write(part.data(), part.size()) == part.size(); });
+}
+
+bool replace_and_flush(const QString& path, std::span<const QByteArrayView> parts)
 {
     // `commit` overlooks a failure of its own flush: on a full disk it would put an empty file in place.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), content.size()) != content.size() ||
-        !flush_to_disk(file) || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !write_parts(file, parts) || !flush_to_disk(file) ||
+        !file.commit())
         return false;
     flush_folder_of(path);
     return true;
@@ -92,12 +98,12 @@ bool open_draft(QFile& draft, const QString& folder)
 }
 
 /// QSaveFile always waits for the disk, which the many copies of one action must not.
-bool replace_without_flush(const QString& path, QByteArrayView content)
+bool replace_without_flush(const QString& path, std::span<const QByteArrayView> parts)
 {
     QFile draft;
     if (!open_draft(draft, QFileInfo(path).path()))
         return false;
-    const bool written = draft.write(content.data(), content.size()) == content.size();
+    const bool written = write_parts(draft, parts);
     draft.close();
 
     std::error_code error;
@@ -155,10 +161,33 @@ QByteArray read(const QString& path)
     return content;
 }
 
+bool holds(const QString& path, std::span<const QByteArrayView> parts)
+{
+    qint64 length = 0;
+    for (const QByteArrayView part : parts)
+        length += part.size();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || file.size() != length)
+        return false;
+    const QByteArray content = file.readAll();
+    QByteArrayView rest = content;
+    for (const QByteArrayView part : parts) {
+        if (!rest.startsWith(part))
+            return false;
+        rest = rest.sliced(part.size());
+    }
+    return rest.isEmpty();
+}
+
 void replace(const QString& path, QByteArrayView content, Flush flush)
 {
+    replace(path, std::span(&content, 1), flush);
+}
+
+void replace(const QString& path, std::span<const QByteArrayView> parts, Flush flush)
+{
     before_write(path);
-    if (!(flush == Flush::to_disk ? replace_and_flush(path, content) : replace_without_flush(path, content)))
+    if (!(flush == Flush::to_disk ? replace_and_flush(path, parts) : replace_without_flush(path, parts)))
         fail_to_write(path);
 }
 

@@ -24,6 +24,9 @@ QStringList names_in(const QString& folder);
 
 QByteArray read(const QString& path);
 
+/// Whether the file is there and holds exactly these bytes. A file that can't be read holds none.
+bool holds(const QString& path, std::span<const QByteArrayView> parts);
+
 enum class Flush {
     to_disk, ///< Survives a power cut once the call has returned.
     no,      ///< For copies and work files, which can be made again.
@@ -31,6 +34,9 @@ enum class Flush {
 
 /// Gives the file this content in one step: a reader or a crash finds the old or the new, never a part.
 void replace(const QString& path, QByteArrayView content, Flush flush = Flush::to_disk);
+
+/// The same for content in parts, which spares joining them first.
+void replace(const QString& path, std::span<const QByteArrayView> parts, Flush flush = Flush::to_disk);
 
 struct Patch {
     qint64 offset = 0;

@@ -5,6 +5,7 @@
 #include "results_entry/ergebnis.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -67,6 +68,30 @@ bool stimmen_ueberein(std::span<const Beteiligter> seiten)
            (std::ranges::all_of(seiten, gleiche_baelle) || std::ranges::all_of(seiten, ohne_baelle));
 }
 
+/// Of a participant only the start number and the fields of the rounds, which is all that is compared.
+struct Rundenfelder : Teilnehmer {
+    static const xbase::Columns<Rundenfelder>& columns()
+    {
+        static const xbase::Columns<Rundenfelder> columns(Teilnehmer::columns(), [](const xbase::Field& f) {
+            static const QRegularExpression rundenfeld("^(lfd_nr|ru_..|pp..|pm..|sd..|bd..)$");
+            return rundenfeld.match(f.name).hasMatch();
+        });
+        return columns;
+    }
+};
+
+/// Of a game only what its result gives the two sides.
+struct Spielstand : Spiel {
+    static const xbase::Columns<Spielstand>& columns()
+    {
+        static const xbase::Columns<Spielstand> columns(Spiel::columns(), [](const xbase::Field& f) {
+            static const QRegularExpression ergebnisfeld("^(runde|nr_a|nr_b|SÄTZE|spiel|sperr|satz_[1-9])$");
+            return ergebnisfeld.match(f.name).hasMatch();
+        });
+        return columns;
+    }
+};
+
 void abgleichen(const Spiel& spiel, const QHash<int, Teilnehmer*>& nach_nummer)
 {
     if (spiel.sperr && !spiel.ist_freilos())
@@ -99,7 +124,7 @@ void umspeichern(const Arbeitsordner& ordner, const Spiel& spiel)
 
 void ergebnisse_abgleichen(const Arbeitsordner& ordner)
 {
-    auto teilnehmer = ordner.ch_Teiln();
+    auto teilnehmer = ordner.open<Rundenfelder>(datei::ch_Teiln);
     QHash<int, Teilnehmer*> nach_nummer;
     for (Teilnehmer& t : teilnehmer) {
         if (t.lfd_nr != 0 && !nach_nummer.contains(t.lfd_nr))
@@ -110,7 +135,7 @@ void ergebnisse_abgleichen(const Arbeitsordner& ordner)
             attempt_each({[&] {
                 if (!ordner.hat_runde(klasse.ak, runde))
                     return;
-                for (const Spiel& spiel : ordner.runde(klasse.ak, runde)) {
+                for (const Spiel& spiel : ordner.open<Spielstand>(Runden_Dateiname(klasse.ak, runde))) {
                     if (spiel.runde == runde)
                         abgleichen(spiel, nach_nummer);
                 }

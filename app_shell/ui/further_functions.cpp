@@ -10,9 +10,9 @@
 FurtherFunctions further_functions(Desk& desk)
 {
     FurtherFunctions functions;
-    functions.turnierdauer = new DurationPage(desk.ordner);
-    functions.html = new HtmlPage(desk.ordner);
-    functions.excel = new ExcelPage(desk.ordner);
+    functions.turnierdauer = [&desk] { return new DurationPage(desk.ordner); };
+    functions.html = [&desk] { return new HtmlPage(desk.ordner); };
+    functions.excel = [&desk] { return new ExcelPage(desk.ordner); };
     functions.urkunden = [&desk](QWidget* parent, const std::optional<Platzliste>& tmp_Platz) {
         export_certificate_data(parent, desk, tmp_Platz);
     };

@@ -149,7 +149,7 @@ void StartMenu::open_main_window(MainWindow::Mode mode)
     menu_loop_level_ = std::min(menu_loop_level_, level);
     if (level == menu_loop_level_)
         ended_main_windows_.clear();
-    main_window_ = new MainWindow(desk_, mode, further_functions(desk_));
+    main_window_ = new MainWindow(desk_, mode, further_functions(desk_), this);
     connect(main_window_, &MainWindow::ended, this, [this, button = focusWidget()] {
         close_main_window();
         button->setFocus();

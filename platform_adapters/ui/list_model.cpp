@@ -12,6 +12,18 @@ void ListModel::reset(int rows, Cells cells)
     endResetModel();
 }
 
+void ListModel::rows_changed(int first, int last)
+{
+    emit dataChanged(index(first, 0), index(last, columnCount() - 1));
+    if (row_headings_)
+        emit headerDataChanged(Qt::Vertical, first, last);
+}
+
+void ListModel::cell_changed(int row, int column)
+{
+    emit dataChanged(index(row, column), index(row, column));
+}
+
 bool ListModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
 {
     if (orientation != Qt::Horizontal)

@@ -25,6 +25,10 @@ public:
 
     void reset(int rows, Cells cells);
 
+    /// Tells the views that these rows, or one cell, show something else now.
+    void rows_changed(int first, int last);
+    void cell_changed(int row, int column);
+
     /// For a heading's background or mark; an empty value removes it.
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role) override;
 

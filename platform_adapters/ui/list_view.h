@@ -22,6 +22,9 @@ public:
     /// Draws the cells again after what they show has changed.
     void redraw();
 
+    /// The same for these rows alone, which spares drawing the others.
+    void redraw_rows(int first, int last) { model_->rows_changed(first, last); }
+
     /// Shows a narrow column in front of the rows, see `ListModel::row_heading`.
     void show_row_headings();
 

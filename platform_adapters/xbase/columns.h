@@ -49,12 +49,15 @@ public:
 
     Columns() = default;
 
-    /// Begins with the columns of a base type.
+    /// Begins with the columns of a base type, or with those of them that are wanted: a record that is
+    /// read for a few fields is decoded faster, and its other members stay as they are.
     template <class Base>
-    explicit Columns(const Columns<Base>& base)
+    explicit Columns(const Columns<Base>& base, const std::function<bool(const Field& field)>& wanted = {})
     {
-        for (const auto& column : base.all())
-            columns_.push_back({column.field, column.read, column.write, column.equal});
+        for (const auto& column : base.all()) {
+            if (!wanted || wanted(column.field))
+                columns_.push_back({column.field, column.read, column.write, column.equal});
+        }
     }
 
     template <class C, class Member, class Owner>

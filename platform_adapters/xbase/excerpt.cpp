@@ -22,7 +22,7 @@ Table table_of(QByteArray head, const QByteArray& records, int count, const QStr
 
 /// Hands over the header and some records at a time; an empty table makes one piece too.
 void read_records(
-    const QString& path,
+    const QString& path, const std::function<void(int records)>& expect,
     const std::function<void(const QByteArray& head, const QByteArray& records, int count)>& take)
 {
     QFile file(path);
@@ -32,6 +32,8 @@ void read_records(
     if (!header)
         throw FileError(path, "ist beschädigt oder unvollständig");
 
+    if (expect)
+        expect(header->records);
     const QByteArray head = file.read(header->length);
     const qsizetype length = header->layout.record_length();
     int left = header->records;
@@ -44,9 +46,10 @@ void read_records(
 
 } // namespace
 
-void read_in_pieces(const QString& path, const std::function<void(Table piece)>& take)
+void read_in_pieces(const QString& path, const std::function<void(int records)>& expect,
+                    const std::function<void(Table piece)>& take)
 {
-    read_records(path, [&](const QByteArray& head, const QByteArray& records, int count) {
+    read_records(path, expect, [&](const QByteArray& head, const QByteArray& records, int count) {
         take(table_of(head, records, count, path));
     });
 }
@@ -55,7 +58,7 @@ Table read_excerpt(const QString& path, const QString& field, const QSet<QString
 {
     QByteArray kept_head, kept;
     int kept_count = 0;
-    read_records(path, [&](const QByteArray& head, const QByteArray& records, int count) {
+    read_records(path, {}, [&](const QByteArray& head, const QByteArray& records, int count) {
         const Table piece = table_of(head, records, count, path);
         const int key = piece.field(field);
         const qsizetype length = piece.layout().record_length();

@@ -5,7 +5,6 @@
 #include "platform_adapters/xbase/header.h"
 
 #include <QFileInfo>
-#include <QStringBuilder>
 
 #include <array>
 
@@ -96,15 +95,27 @@ char* Table::change(int row)
     return records_.data() + position(row);
 }
 
+const QByteArray& Table::empty_record()
+{
+    if (empty_record_.isEmpty())
+        empty_record_ = xbase::empty_record(layout_);
+    return empty_record_;
+}
+
 int Table::append()
 {
-    records_ += empty_record(layout_);
+    records_ += empty_record();
     return size() - 1;
+}
+
+void Table::reserve(int rows)
+{
+    records_.reserve(position(rows));
 }
 
 void Table::insert(int row)
 {
-    records_.insert(position(row), empty_record(layout_));
+    records_.insert(position(row), empty_record());
     needs_whole_file_ = true;
 }
 
@@ -174,9 +185,15 @@ void Table::save_whole(files::Flush flush)
         move_memos_behind(read_memo_file(path_).value_or(MemoFile()));
         files::replace(memo_path(path_), memo_->bytes(), flush);
     }
-    files::replace(path_, QByteArray(Header::encode(layout_, size()) % records_ % end_of_file), flush);
+    const QByteArray header = Header::encode(layout_, size());
+    files::replace(path_, file_parts(header), flush);
     header_length_ = Header::length_for(layout_);
     mark_saved();
+}
+
+std::array<QByteArrayView, 3> Table::file_parts(const QByteArray& header) const
+{
+    return {header, records_, {&end_of_file, 1}};
 }
 
 void Table::copy_to(const QString& path, files::Flush flush) const
@@ -184,6 +201,15 @@ void Table::copy_to(const QString& path, files::Flush flush) const
     Table copy = *this;
     copy.path_ = path;
     copy.save_whole(flush);
+}
+
+bool Table::copy_unless_same(const QString& path) const
+{
+    const QByteArray header = Header::encode(layout_, size());
+    if (!layout_.has_memo() && files::holds(path, file_parts(header)))
+        return false;
+    copy_to(path);
+    return true;
 }
 
 /// Adds our memos to those that the table file on disk still refers to.

@@ -6,6 +6,7 @@
 
 #include <QDate>
 
+#include <array>
 #include <functional>
 #include <set>
 
@@ -48,6 +49,9 @@ public:
     /// The bytes without trailing blanks, or the content of a memo.
     QByteArray bytes(Cell cell) const;
 
+    /// The same of a field that is no memo, without a copy.
+    QByteArrayView unpadded(Cell cell) const;
+
     /// Any field as text: without trailing blanks, and a number without leading ones too.
     QString text(Cell cell) const;
 
@@ -65,6 +69,9 @@ public:
 
     /// Adds an empty record and gives its row.
     int append();
+
+    /// Makes room for this many records in all, so that appending them moves none.
+    void reserve(int rows);
     void insert(int row);
 
     /// Appends every record of the other table, deletion marks included, matching the fields by name.
@@ -83,6 +90,10 @@ public:
 
     void copy_to(const QString& path, files::Flush flush = files::Flush::no) const;
 
+    /// The same, unless the file holds this very copy already: then it stays, with its time of change.
+    /// A table with memos is always copied. Tells whether it wrote.
+    bool copy_unless_same(const QString& path) const;
+
 private:
     qsizetype position(int row) const { return qsizetype{row} * layout_.record_length(); }
     char* change(int row);
@@ -91,11 +102,15 @@ private:
     void copy_cell(const Table& source, Cell from, Cell to);
     void move_memos_behind(MemoFile target);
     void mark_saved();
+    const QByteArray& empty_record();
+    /// The whole file in its parts: this header, the records and the end mark.
+    std::array<QByteArrayView, 3> file_parts(const QByteArray& header) const;
 
     QString path_;
     Layout layout_;
     QByteArray records_;
     std::optional<MemoFile> memo_;
+    QByteArray empty_record_; ///< Made at the first append, for all that follow.
 
     int header_length_ = 0;
     int rows_on_disk_ = 0;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace xbase {
 namespace {
@@ -20,6 +22,13 @@ bool is_blank(char byte)
 
 QByteArrayView without_trailing_blanks(QByteArrayView bytes)
 {
+    // Fields are padded with long runs of blanks, which go eight at a time.
+    constexpr std::uint64_t eight_blanks = 0x2020'2020'2020'2020;
+    for (std::uint64_t last_eight = 0; bytes.size() >= 8; bytes.chop(8)) {
+        std::memcpy(&last_eight, bytes.end() - 8, 8);
+        if (last_eight != eight_blanks)
+            break;
+    }
     while (!bytes.isEmpty() && is_blank(bytes.back()))
         bytes.chop(1);
     return bytes;
@@ -60,10 +69,16 @@ QByteArrayView Table::stored(Cell cell) const
                                            layout_[cell.field].width);
 }
 
+QByteArrayView Table::unpadded(Cell cell) const
+{
+    Q_ASSERT(!layout_[cell.field].is_memo());
+    return without_trailing_blanks(stored(cell));
+}
+
 QByteArray Table::bytes(Cell cell) const
 {
     if (!layout_[cell.field].is_memo())
-        return without_trailing_blanks(stored(cell)).toByteArray();
+        return unpadded(cell).toByteArray();
     const auto block = qFromLittleEndian<MemoFile::Block>(stored(cell).data());
     if (block == 0 || stored(cell) == "    ")
         return {};

@@ -33,12 +33,14 @@ protected:
     void go_back_on(QAbstractButton* button);
 };
 
-/// What the main window offers without knowing how it is done. It takes over the pages, and runs the
-/// actions guarded.
+/// What the main window offers without knowing how it is done. It builds each page when it is first
+/// wanted, takes it over, and runs the actions guarded.
 struct FurtherFunctions {
-    FurtherPage* turnierdauer = nullptr; ///< `Page6`
-    FurtherPage* html = nullptr;         ///< `Page7`; entered only when there is a class.
-    FurtherPage* excel = nullptr;        ///< `Page8`; likewise.
+    using MakePage = std::function<FurtherPage*()>;
+
+    MakePage turnierdauer; ///< `Page6`
+    MakePage html;         ///< `Page7`; entered only when there is a class.
+    MakePage excel;        ///< `Page8`; likewise.
 
     /// `Cmd_Urkunden`. There is no list while the standings page shows no class.
     std::function<void(QWidget* parent, const std::optional<Platzliste>& tmp_Platz)> urkunden;

@@ -25,9 +25,9 @@ Button* make_bar_button(const QString& name, const QString& caption, const QStri
 
 } // namespace
 
-MainWindow::MainWindow(Desk& desk, Mode mode, FurtherFunctions functions)
-    : desk_(desk), mode_(mode), functions_(std::move(functions)), pages_(named<QStackedWidget>("PFrame1")),
-      results_(new ResultsPage(desk, aTT_ausw_)), standings_(new StandingsPage(desk.ordner, aTT_ausw_)),
+MainWindow::MainWindow(Desk& desk, Mode mode, FurtherFunctions functions, QWidget* parent)
+    : QWidget(parent), desk_(desk), mode_(mode), functions_(std::move(functions)),
+      pages_(named<QStackedWidget>("PFrame1")), results_(new ResultsPage(desk, aTT_ausw_)),
       results_button_(make_bar_button("Cmd_Input", "&Eingabe Ergebnisse", "ergebnis")),
       standings_button_(make_bar_button("Cmd_Auswertung", "&Auswertung + Ausdrucke", "drucker")),
       other_functions_button_(make_bar_button("Cmd_Sonstiges", "&Sonstiges", "lampe")),
@@ -37,12 +37,16 @@ MainWindow::MainWindow(Desk& desk, Mode mode, FurtherFunctions functions)
     setAutoFillBackground(true);
     menu_bar_ = make_menu_bar();
     other_functions_ = make_other_functions();
-    for (QWidget* page : std::initializer_list<QWidget*>{results_, standings_, other_functions_})
-        pages_->addWidget(page);
+    pages_->addWidget(results_);
+    pages_->addWidget(other_functions_);
     setLayout(column({menu_bar_, {pages_, 1}}));
     layout()->setSpacing(0);
     bring_to_front(results_);
-    connect(results_, &ResultsPage::round_opened, standings_, &StandingsPage::propose);
+    connect(results_, &ResultsPage::round_opened, this, [this](const QString& ak) {
+        proposed_class_ = ak;
+        if (standings_)
+            standings_->propose(ak);
+    });
 }
 
 QWidget* MainWindow::make_menu_bar()
@@ -66,7 +70,7 @@ QWidget* MainWindow::make_menu_bar()
             emit ended();
     });
     press_on_escape(end);
-    on_click(certificates, this, [this] { functions_.urkunden(this, standings_->tmp_Platz()); });
+    on_click(certificates, this, [this] { functions_.urkunden(this, standings().tmp_Platz()); });
     on_click(certificates_help, this, [this] { functions_.info_urkunden(this); });
 
     return make_panel("CmdHptGroup", row({results_button_, standings_button_, other_functions_button_, end,
@@ -85,7 +89,8 @@ QWidget* MainWindow::make_other_functions()
                                         "Turnierdauer   ------------   Anzahl fehlende Ergebnisse", "uhr");
     Button* excel = make_menu_button("Cmd_Excel", "Nach Excel übernehmen.", "exce1l",
                                      "ACHTUNG:  Excel öffnet sich automatisch für die Übergabe.");
-    connect_further_page(absences, new AbsencesPage(desk_.ordner), false);
+    connect_further_page(
+        absences, [this] { return new AbsencesPage(desk_.ordner); }, false);
     connect_further_page(html, functions_.html, true);
     connect_further_page(duration, functions_.turnierdauer, false);
     connect_further_page(excel, functions_.excel, true);
@@ -97,18 +102,32 @@ QWidget* MainWindow::make_other_functions()
     return page;
 }
 
-void MainWindow::connect_further_page(Button* button, FurtherPage* page, bool needs_a_class)
+/// The page is built when it is first wanted: most runs never see most pages.
+void MainWindow::connect_further_page(Button* button, const FurtherFunctions::MakePage& make,
+                                      bool needs_a_class)
 {
-    if (!page)
+    if (!make)
         return;
+    on_click(button, this, [this, button, make, needs_a_class] {
+        if (needs_a_class && desk_.ordner.ch_Ak_ausw().empty())
+            return message::show(this, {.text = "Noch keine Diszipline vorhanden !", .title = "ACHTUNG:"});
+        FurtherPage*& page = further_pages_[button];
+        if (!page)
+            page = add_further_page(make(), button);
+        show_further_page(page);
+    });
+}
+
+FurtherPage* MainWindow::add_further_page(FurtherPage* page, Button* button)
+{
     pages_->addWidget(page);
-    on_click(button, this, [this, page, needs_a_class] { show_further_page(page, needs_a_class); });
     on(page, &FurtherPage::back_requested, this, [this, button] {
         if (!leave_page())
             return;
         bring_to_front(other_functions_);
         button->setFocus();
     });
+    return page;
 }
 
 void MainWindow::open()
@@ -142,6 +161,18 @@ bool MainWindow::leave_page()
     return results_->leave();
 }
 
+/// Built when it is first wanted, like the further pages.
+StandingsPage& MainWindow::standings()
+{
+    if (!standings_) {
+        standings_ = new StandingsPage(desk_.ordner, aTT_ausw_);
+        pages_->addWidget(standings_);
+        if (proposed_class_)
+            standings_->propose(*proposed_class_);
+    }
+    return *standings_;
+}
+
 void MainWindow::bring_to_front(QWidget* page)
 {
     // Else Qt would hand the focus from the control that goes to whichever comes next.
@@ -164,7 +195,7 @@ void MainWindow::show_standings()
 {
     if (!leave_page())
         return;
-    bring_to_front(standings_);
+    bring_to_front(&standings());
     standings_->enter();
 }
 
@@ -176,10 +207,8 @@ void MainWindow::show_other_functions()
     other_functions_->setFocus();
 }
 
-void MainWindow::show_further_page(FurtherPage* page, bool needs_a_class)
+void MainWindow::show_further_page(FurtherPage* page)
 {
-    if (needs_a_class && desk_.ordner.ch_Ak_ausw().empty())
-        return message::show(this, {.text = "Noch keine Diszipline vorhanden !", .title = "ACHTUNG:"});
     page->enter();
     bring_to_front(page);
     page->setFocus();

@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+#include <map>
+#include <optional>
+
 struct Desk;
 class Button;
 class QStackedWidget;
@@ -21,7 +24,8 @@ public:
     /// As wide as a laptop's screen, so that the longest names fit the grid beside the pairing search.
     static constexpr QSize wanted_size{1366, 700};
 
-    MainWindow(Desk& desk, Mode mode, FurtherFunctions functions);
+    /// Made inside the window that shows it, since moving it there would restyle all that it holds.
+    MainWindow(Desk& desk, Mode mode, FurtherFunctions functions, QWidget* parent = nullptr);
 
     /// Reads the classes and places the focus, once the window can be seen.
     void open();
@@ -36,14 +40,16 @@ private:
 
     QWidget* make_menu_bar();
     QWidget* make_other_functions();
-    void connect_further_page(Button* button, FurtherPage* page, bool needs_a_class);
+    void connect_further_page(Button* button, const FurtherFunctions::MakePage& make, bool needs_a_class);
+    FurtherPage* add_further_page(FurtherPage* page, Button* button);
 
     void x_init();
+    StandingsPage& standings();
     void bring_to_front(QWidget* page);
     void show_results();
     void show_standings();
     void show_other_functions();
-    void show_further_page(FurtherPage* page, bool needs_a_class);
+    void show_further_page(FurtherPage* page);
 
     Desk& desk_;
     const Mode mode_;
@@ -52,8 +58,10 @@ private:
 
     QStackedWidget* pages_;
     ResultsPage* results_;
-    StandingsPage* standings_;
+    StandingsPage* standings_ = nullptr;
+    std::optional<QString> proposed_class_; ///< The class of the round opened last, for the standings.
     QWidget* other_functions_ = nullptr;
+    std::map<const Button*, FurtherPage*> further_pages_; ///< Those built so far, by their buttons.
 
     QWidget* menu_bar_ = nullptr;
     Button* results_button_;

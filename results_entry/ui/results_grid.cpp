@@ -76,11 +76,15 @@ Stand ResultsGrid::shown_score(int row) const
     return typed_ && row == current_row() ? *typed_ : stand_von(games_[row]);
 }
 
+/// Only the current set score shows what is typed, so it alone is drawn again.
 void ResultsGrid::show_typed(std::optional<Stand> typed, bool second_digit)
 {
+    if (typed == typed_ && second_digit == second_digit_)
+        return;
     typed_ = typed;
     second_digit_ = second_digit;
-    redraw();
+    if (current_row() != no_row)
+        list_model()->cell_changed(current_row(), score_column);
 }
 
 void ResultsGrid::go_to(int row)

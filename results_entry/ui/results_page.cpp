@@ -174,8 +174,12 @@ void ResultsPage::show_round()
 
 void ResultsPage::refresh_mark()
 {
-    klassen_[*position_von(klassen_, runde_->klasse().ak)].vollstaendig = ist_vollstaendig(runde_->spiele());
-    class_list_->redraw();
+    const int row = *position_von(klassen_, runde_->klasse().ak);
+    bool& vollstaendig = klassen_[row].vollstaendig;
+    if (const bool jetzt = ist_vollstaendig(runde_->spiele()); jetzt != vollstaendig) {
+        vollstaendig = jetzt;
+        class_list_->redraw_rows(row, row);
+    }
 }
 
 void ResultsPage::store(const Spiel& spiel)
@@ -187,7 +191,11 @@ void ResultsPage::store(const Spiel& spiel)
 void ResultsPage::show_stored()
 {
     refresh_mark();
-    grid_->redraw();
+    const std::vector<Spiel>& spiele = runde_->spiele();
+    if (const auto row = std::ranges::find(spiele, spiel.recno, &Spiel::recno); row != spiele.end()) {
+        const int position = static_cast<int>(row - spiele.begin());
+        grid_->redraw_rows(position, position);
+    }
 }
 
 void ResultsPage::genaue_satzeingabe()

@@ -103,6 +103,39 @@ TEST_F(AnzeigeTest, TheCopierTakesTheClassBeforeTheLastRoundPart)
                                                         "Ext_CH_A_rund.dbf"));
 }
 
+// The display sees a new time of change where the start found something new. After an action every copy
+// of it is written, whether it changed or not.
+TEST_F(AnzeigeTest, TheStartLeavesTheCopiesThatHoldTheSameAndTheCopierWritesAll)
+{
+    desk.anzeige.alles_auffrischen();
+    const QDateTime long_ago(QDate(2020, 1, 1), QTime(12, 0));
+    const auto renewed = [&] {
+        QStringList names;
+        for (const QString& name : copies()) {
+            QFile copy(display_copy(name));
+            if (copy.fileTime(QFileDevice::FileModificationTime) != long_ago)
+                names += name;
+            EXPECT_TRUE(copy.open(QIODevice::ReadWrite) &&
+                        copy.setFileTime(long_ago, QFileDevice::FileModificationTime));
+        }
+        return names;
+    };
+    renewed();
+    auto runde = ordner.runde("Se'in/Sen", 1);
+    runde[0].saetze = 30;
+    runde.save();
+
+    desk.anzeige.alles_auffrischen();
+    EXPECT_THAT(renewed(), ElementsAre("Ext_Se'in_Sen_ru01.dbf"));
+    EXPECT_EQ(read_with_dbfread(display_copy("Ext_Se'in_Sen_ru01.dbf"))["records"][0]["SÄTZE"], 30);
+
+    hand_over("A_rund_ru01.dbf");
+    desk.anzeige.klassen_kopieren();
+    EXPECT_THAT(renewed(), testing::UnorderedElementsAre("Ext_A_rund_ru01.dbf", "Ext_CH_A_rund.dbf",
+                                                         "Ext_ch_Ak_Ausw.dbf"));
+    EXPECT_THAT(failed_copies, IsEmpty());
+}
+
 TEST_F(AnzeigeTest, TheCopierTriesThreeTimesAndThenNamesWhatFailed)
 {
     {
