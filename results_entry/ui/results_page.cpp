@@ -185,10 +185,11 @@ void ResultsPage::refresh_mark()
 void ResultsPage::store(const Spiel& spiel)
 {
     runde_->speichern(spiel);
-    show_stored();
+    show_stored(spiel);
 }
 
-void ResultsPage::show_stored()
+/// Repaints the stored game's row alone, and the class's row when its mark changes.
+void ResultsPage::show_stored(const Spiel& spiel)
 {
     refresh_mark();
     const std::vector<Spiel>& spiele = runde_->spiele();
@@ -218,7 +219,7 @@ std::optional<Zettel> ResultsPage::enter_sets()
         [&](const Spiel& spiel) {
             runde_->eintragen(spiel);
             stored = true;
-            show_stored();
+            show_stored(spiel);
         },
         this);
     run_entry_window([&] { popup.exec(); });

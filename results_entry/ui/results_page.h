@@ -51,7 +51,7 @@ private:
     void refresh_mark();
 
     void store(const Spiel& spiel);
-    void show_stored();
+    void show_stored(const Spiel& spiel);
     void genaue_satzeingabe();
     std::optional<Zettel> enter_sets();
     void show_help();
