@@ -11,7 +11,8 @@ QString on_one_line(QStringView text)
         // Nothing comes between the two halves of a character outside the basic plane.
         if (i > 0 && !text[i].isLowSurrogate())
             joined += word_joiner;
-        joined += text[i];
+        // A line may still break at a blank, whatever stands beside it.
+        joined += text[i] == u' ' ? QChar(QChar::Nbsp) : text[i];
     }
     return joined;
 }

@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <map>
+#include <utility>
 
 namespace message {
 namespace {
@@ -114,11 +115,23 @@ public:
     void renew() { timer_->start(); }
 
 protected:
-    /// Its time counts from when it can be seen, not while the work that failed goes on.
+    /// Its time counts from when it can be seen, not while the work that failed goes on, nor while the window
+    /// manager lags behind and hasn't put it on the screen yet.
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
+        if (QWindow* window = windowHandle())
+            window->installEventFilter(this);
+        seen_ = false;
         renew();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() &&
+            !std::exchange(seen_, true))
+            renew();
+        return QMessageBox::eventFilter(watched, event);
     }
 
     /// Where the window system activates it all the same, the focus goes back to the window in front.
@@ -133,6 +146,7 @@ protected:
 
 private:
     QTimer* timer_ = new QTimer(this);
+    bool seen_ = false;
 };
 
 class Note : public QLabel {

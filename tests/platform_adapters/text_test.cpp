@@ -4,10 +4,12 @@
 #include "platform_adapters/ui/text_field.h"
 #include "tests/support/window_test.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 using testing::ElementsAre;
 
@@ -54,14 +56,33 @@ TEST(Collation, EqualKeysKeepTheirOrderInBothDirections)
     EXPECT_THAT(order_by(keys, std::identity(), Direction::descending), ElementsAre(1, 3, 0, 2));
 }
 
+/// The lines that a message box's label gives the text when it has no room at all.
+int lines_laid_out(const QString& text)
+{
+    QTextLayout layout(text, QApplication::font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(1);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+
 TEST(OnOneLine, LeavesNoPlaceToBreakTheLineAndNothingToSee)
 {
     for (const QString path : {"C:\\EXTERNE_v_ERGEBNISANZEIGE\\Langname_Spieler_fuer_Urkunden.xlsx",
-                               "/home/mein Turnier/x-y.xlsx", "C:\\Übung\\\U0001F3D3.xlsx"}) {
+                               "/home/mein Turnier/x-y.xlsx", "C:\\Übung\\\U0001F3D3.xlsx",
+                               "nach:  C:\\EXTERNE_v_ERGEBNISANZEIGE\\Langname_Spieler_fuer_Urkunden.xlsx"}) {
         const QString joined = on_one_line(path);
         QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, joined);
         EXPECT_EQ(breaks.toNextBoundary(), joined.size()) << path.toStdString();
-        EXPECT_EQ(QString(joined).remove(QChar(0x2060)), path);
+        EXPECT_EQ(lines_laid_out(joined), 1) << path.toStdString();
+        EXPECT_EQ(QString(joined).remove(QChar(0x2060)).replace(QChar::Nbsp, u' '), path);
     }
 }
 
