@@ -41,6 +41,10 @@ protected:
         painter->drawText(inside, across ? alignment.toInt() : int{Qt::AlignCenter},
                           value(Qt::DisplayRole).toString().trimmed());
     }
+
+    // A heading looks the same whichever row is current or chosen, so moving in the rows paints none again.
+    void currentChanged(const QModelIndex&, const QModelIndex&) override {}
+    void selectionChanged(const QItemSelection&, const QItemSelection&) override {}
 };
 
 } // namespace

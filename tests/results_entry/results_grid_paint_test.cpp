@@ -2,7 +2,9 @@
 #include "tests/results_entry/main_window_test.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QPaintEvent>
+#include <QTableView>
 
 namespace {
 
@@ -34,6 +36,13 @@ public:
         return all;
     }
 
+    /// Whether nothing was painted since the last question.
+    bool nothing()
+    {
+        QApplication::processEvents();
+        return std::exchange(region_, {}).isEmpty();
+    }
+
 private:
     QAbstractItemView& list_;
     QRegion region_;
@@ -47,7 +56,9 @@ TEST_F(ResultsGridTest, EveryCellThatAScoreChangesIsPaintedAgain)
     constexpr int score = ResultsGrid::score_column;
     constexpr int marker = ResultsGrid::marker_column;
     open_first_class();
-    Painted grid(control<QAbstractItemView>(window, "Grid1"));
+    auto& list = control<QTableView>(window, "Grid1");
+    Painted grid(list);
+    Painted headings(*list.horizontalHeader());
 
     type("3");
     EXPECT_TRUE(grid.cells({{0, score}}));
@@ -58,6 +69,8 @@ TEST_F(ResultsGridTest, EveryCellThatAScoreChangesIsPaintedAgain)
     type("31\n");
     EXPECT_TRUE(grid.cells({{0, score}, {0, marker}, {1, score}}));
     EXPECT_EQ(shown_score(0), "3:1");
+    // The headings show nothing of the rows, so they stay as they are while the cursor moves on.
+    EXPECT_TRUE(headings.nothing());
 
     enter_sets("5,5,5\n");
     EXPECT_TRUE(grid.cells({{1, score}, {1, marker}}));
