@@ -371,8 +371,15 @@ void compare(const Arbeitsordner& ordner, const Model& model, Tally& tally, cons
                       << expected.saetze << '\n';
         } else {
             ++tally.wrong;
-            std::cerr << what.toStdString() << ": game " << spiel.spiel << " holds " << spiel.saetze
-                      << ", wanted " << expected.saetze << '\n';
+            const auto sets = [](const std::vector<Satz>& saetze) {
+                std::string text;
+                for (const Satz& satz : saetze)
+                    text += ' ' + std::to_string(satz.a) + ':' + std::to_string(satz.b);
+                return text;
+            };
+            std::cerr << what.toStdString() << ": game " << spiel.spiel << " holds " << spiel.saetze << " ("
+                      << sets(stored) << " ), wanted " << expected.saetze << " (" << sets(expected.einzel)
+                      << " )\n";
         }
     }
 }
@@ -380,7 +387,10 @@ void compare(const Arbeitsordner& ordner, const Model& model, Tally& tally, cons
 /// The cases of the issue, each at its moments.
 void plan_case(Plan& plan, Model& model, const QString& name, bool scanner, int& next_game)
 {
-    const auto game = [&] { return next_game = next_game % games_in_round + 1; };
+    // A slip names its game; Enter in the grid moves on to the next one, and stays on the last.
+    const auto game = [&] {
+        return next_game = scanner ? next_game % games_in_round + 1 : std::min(next_game + 1, games_in_round);
+    };
     if (!scanner) {
         // Two set entries in one stream: the pop-up, its sets, Enter; Enter confirms and moves on.
         for (int i = 0; i < 2; ++i) {
@@ -399,9 +409,12 @@ void plan_case(Plan& plan, Model& model, const QString& name, bool scanner, int&
             plan.alt('a');
             plan.alt('e');
             plan.type("\n");
+            // The class opens at its first open game, or at the first game when none is open.
             next_game = 0;
             for (int spiel = 1; spiel <= games_in_round && model.of(spiel).saetze != 0; ++spiel)
                 next_game = spiel;
+            if (next_game == games_in_round)
+                next_game = 0;
         }
         return;
     }
