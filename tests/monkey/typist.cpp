@@ -1,8 +1,8 @@
 // Types results as a fast desk does, 10 to 50 ms a key, through the X server into a whole run of the
-// program: slips scanned and their sets typed straight on, refused slips, a second slip scanned into an
-// open set entry, questions answered ahead, set entries in one stream, Alt keys among them, with the
-// window manager stalled now and then and the results display's folder up, gone or held. It keeps a model
-// of what each game must hold, and after every case compares the round table with it.
+// program: slips scanned and their sets typed straight on, refused slips, a second slip or a foreign one
+// scanned into an open set entry, questions answered ahead, set entries in one stream, Alt keys among
+// them, with the window manager stalled now and then and the results display's folder up, gone or held.
+// It keeps a model of what each game must hold, and after every case compares the round table with it.
 // Usage: typist [scanner|keyboard] [KEYS [SEED]]; scripts/typist builds and runs it.
 #include "app_shell/ui/program.h"
 #include "data_store/desk.h"
@@ -429,6 +429,15 @@ void plan_case(Plan& plan, Model& model, const QString& name, bool scanner, int&
         const int first = game();
         plan.type(slip(first) + "\n" + random_result(plan.random_).text.left(3));
         plan.entry(game(), model);
+    } else if (name == "foreign slip") {
+        // A slip of another format scanned into an open set entry is refused beside it, the sets go on, and
+        // the pop-up closes while the refusal still stands: the next slip must find the scanner field.
+        const int spiel = game();
+        Result result = random_result(plan.random_);
+        const qsizetype cut = result.text.indexOf(u',') + 1;
+        plan.type(slip(spiel) + "\n" + result.text.left(cut) + "KABCDEFG\n" + result.text.mid(cut) + "\n");
+        model.stored(spiel, result);
+        plan.entry(game(), model);
     } else if (name == "question") {
         // A game with its sets: the entry emptied, Enter asks for the reset, No typed ahead twice.
         int spiel = game();
@@ -583,8 +592,8 @@ int main(int argc, char* argv[])
             return tally;
         };
 
-        QStringList cases = scanner ? QStringList{"plain",  "refused",    "second slip", "question",
-                                                  "stream", "long stall", "alt"}
+        QStringList cases = scanner ? QStringList{"plain",    "refused", "second slip", "foreign slip",
+                                                  "question", "stream",  "long stall",  "alt"}
                                     : QStringList{"stream", "alt"};
         if (const char* only = std::getenv("TYPIST_CASES"))
             cases = QString(only).split(u';');
