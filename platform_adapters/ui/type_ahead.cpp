@@ -17,8 +17,12 @@
 #define WITH_XCB 1
 #endif
 
+#include <cstdlib>
 #include <deque>
 #include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -35,13 +39,24 @@ bool is_key(QEvent::Type type)
     return type == QEvent::KeyPress || type == QEvent::KeyRelease;
 }
 
+/// A window that the window manager places, unlike a note or a menu.
+bool is_managed(const QWidget& widget)
+{
+    constexpr Qt::WindowType aside[] = {Qt::ToolTip, Qt::Popup, Qt::SplashScreen, Qt::Desktop};
+    return widget.isWindow() && std::ranges::find(aside, widget.windowType()) == std::end(aside);
+}
+
+/// A box that stands aside: it shows, but takes no focus.
+bool stands_aside(const QWidget& widget)
+{
+    return widget.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) ||
+           widget.testAttribute(Qt::WA_ShowWithoutActivating);
+}
+
 /// A window that the desk works in, unlike a note or a box that stands aside.
 bool takes_keys(const QWidget& widget)
 {
-    constexpr Qt::WindowType aside[] = {Qt::ToolTip, Qt::Popup, Qt::SplashScreen, Qt::Desktop};
-    return widget.isWindow() && std::ranges::find(aside, widget.windowType()) == std::end(aside) &&
-           !widget.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) &&
-           !widget.testAttribute(Qt::WA_ShowWithoutActivating);
+    return is_managed(widget) && !stands_aside(widget);
 }
 
 bool is_blocked(const QWidget& window)
@@ -120,11 +135,16 @@ public:
             return true;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            if (event->spontaneous())
+                last_input_ = static_cast<QInputEvent*>(event)->timestamp();
             // The rest of a double click must not start the action once more.
             return event->spontaneous() && holds_ > 0;
         case QEvent::Show:
             if (watched->isWidgetType() && takes_keys(*static_cast<QWidget*>(watched)))
                 shown(static_cast<QWidget*>(watched));
+            else if (watched->isWidgetType() && is_managed(*static_cast<QWidget*>(watched)) &&
+                     stands_aside(*static_cast<QWidget*>(watched)))
+                refuse_focus_offers(*static_cast<QWidget*>(watched));
             return false;
         case QEvent::Hide:
             if (watched->isWidgetType() && !event->spontaneous() &&
@@ -165,8 +185,13 @@ private:
     {
         QWindowSystemInterfacePrivate::installWindowSystemEventHandler(this);
         qApp->installEventFilter(this);
-        if (QApplication::platformName() == "xcb")
+        if (QApplication::platformName() == "xcb") {
+#ifdef WITH_XCB
+            protocols_ = atom("WM_PROTOCOLS");
+            take_focus_ = atom("WM_TAKE_FOCUS");
+#endif
             qApp->installNativeEventFilter(this);
+        }
         moving_.setSingleShot(true);
         connect(&moving_, &QTimer::timeout, this, [this] {
             focus_arrived();
@@ -228,6 +253,7 @@ private:
         if (!to)
             return;
         QGuiApplicationPrivate::modifier_buttons = key.modifiers();
+        last_input_ = key.timestamp();
         if (key.type() == QEvent::KeyPress && press_mnemonic(key, *to->window()))
             return;
         QApplication::sendEvent(to, &key);
@@ -286,30 +312,85 @@ private:
     }
 
     /// On X11 nobody has the focus while the window manager is late to give it to the next window, and the
-    /// keys typed meanwhile would go to no program.
-    void bridge_focus_gap(const QWidget* gone)
+    /// keys typed meanwhile would go to no program. So the focus passes on at once, as the window manager
+    /// would pass it. Unlike holding the keyboard, this keeps no key from a program that the desk switches
+    /// to meanwhile; and as it bears the time of the last key or click, the window system refuses it when
+    /// the desk has switched already.
+    void bridge_focus_gap([[maybe_unused]] const QWidget* gone)
     {
-        if (QApplication::platformName() != "xcb" || grabber_)
+#ifdef WITH_XCB
+        xcb_connection_t* connection = x11_connection();
+        if (!connection)
             return;
         for (const QPointer<QWidget>& window : windows_) {
             QWindow* handle =
                 window && window != gone && window->isVisible() ? window->windowHandle() : nullptr;
-            if (handle && handle->isExposed() && handle->setKeyboardGrabEnabled(true)) {
-                grabber_ = handle;
+            if (handle && handle->isExposed() && handle->handle()) {
+                xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT,
+                                    static_cast<xcb_window_t>(handle->handle()->winId()),
+                                    last_input_ != 0 ? static_cast<xcb_timestamp_t>(last_input_)
+                                                     : xcb_timestamp_t{XCB_CURRENT_TIME});
+                xcb_flush(connection);
                 return;
             }
         }
+#endif
     }
 
     void focus_arrived()
     {
         moving_.stop();
-        if (grabber_)
-            grabber_->setKeyboardGrabEnabled(false);
-        grabber_.clear();
+    }
+
+    /// A box that stands aside takes no focus, so the window manager must not offer it one. Else, when a
+    /// window closes, the window manager may pass the focus to the box, which gives it to nobody, and the
+    /// keys typed meanwhile would go to no program. So it passes the focus to the window behind instead.
+    void refuse_focus_offers([[maybe_unused]] QWidget& window) const
+    {
+#ifdef WITH_XCB
+        xcb_connection_t* connection = x11_connection();
+        QWindow* handle = window.windowHandle();
+        if (!connection || !handle || !handle->handle() || take_focus_ == XCB_ATOM_NONE)
+            return;
+        const auto id = static_cast<xcb_window_t>(handle->handle()->winId());
+        const xcb_get_property_cookie_t cookie =
+            xcb_get_property(connection, 0, id, protocols_, XCB_ATOM_ATOM, 0, 32);
+        const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+            xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+        if (!reply || reply->format != 32)
+            return;
+        const std::span atoms(static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get())),
+                              static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) /
+                                  sizeof(xcb_atom_t));
+        std::vector<xcb_atom_t> kept;
+        std::ranges::remove_copy(atoms, std::back_inserter(kept), take_focus_);
+        if (kept.size() == atoms.size())
+            return;
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, protocols_, XCB_ATOM_ATOM, 32,
+                            static_cast<uint32_t>(kept.size()), kept.data());
+        xcb_flush(connection);
+#endif
     }
 
 #ifdef WITH_XCB
+    static xcb_connection_t* x11_connection()
+    {
+        const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        return x11 ? x11->connection() : nullptr;
+    }
+
+    static xcb_atom_t atom(std::string_view name)
+    {
+        xcb_connection_t* connection = x11_connection();
+        if (!connection)
+            return XCB_ATOM_NONE;
+        const xcb_intern_atom_cookie_t cookie =
+            xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data());
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+
     static bool is_own_window(xcb_window_t id)
     {
         const auto windows = QGuiApplication::allWindows();
@@ -332,7 +413,11 @@ private:
     bool scheduled_ = false;
     std::vector<QPointer<QWidget>> windows_; ///< The windows shown or activated, the last one first.
     QTimer moving_;
-    QPointer<QWindow> grabber_;
+    quint64 last_input_ = 0; ///< The window system's time of the last key or click.
+#ifdef WITH_XCB
+    xcb_atom_t protocols_ = XCB_ATOM_NONE;
+    xcb_atom_t take_focus_ = XCB_ATOM_NONE;
+#endif
 };
 
 } // namespace

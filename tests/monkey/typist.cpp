@@ -1,8 +1,8 @@
 // Types results as a fast desk does, 10 to 50 ms a key, through the X server into a whole run of the
-// program: slips scanned and their sets typed straight on, refused slips, a second slip scanned into an
-// open set entry, questions answered ahead, set entries in one stream, Alt keys among them, with the
-// window manager stalled now and then and the results display's folder up, gone or held. It keeps a model
-// of what each game must hold, and after every case compares the round table with it.
+// program: slips scanned and their sets typed straight on, refused slips, a second slip or a foreign one
+// scanned into an open set entry, questions answered ahead, set entries in one stream, Alt keys among
+// them, with the window manager stalled now and then and the results display's folder up, gone or held.
+// It keeps a model of what each game must hold, and after every case compares the round table with it.
 // Usage: typist [scanner|keyboard] [KEYS [SEED]]; scripts/typist builds and runs it.
 #include "app_shell/ui/program.h"
 #include "data_store/desk.h"
@@ -371,8 +371,15 @@ void compare(const Arbeitsordner& ordner, const Model& model, Tally& tally, cons
                       << expected.saetze << '\n';
         } else {
             ++tally.wrong;
-            std::cerr << what.toStdString() << ": game " << spiel.spiel << " holds " << spiel.saetze
-                      << ", wanted " << expected.saetze << '\n';
+            const auto sets = [](const std::vector<Satz>& saetze) {
+                std::string text;
+                for (const Satz& satz : saetze)
+                    text += ' ' + std::to_string(satz.a) + ':' + std::to_string(satz.b);
+                return text;
+            };
+            std::cerr << what.toStdString() << ": game " << spiel.spiel << " holds " << spiel.saetze << " ("
+                      << sets(stored) << " ), wanted " << expected.saetze << " (" << sets(expected.einzel)
+                      << " )\n";
         }
     }
 }
@@ -380,7 +387,10 @@ void compare(const Arbeitsordner& ordner, const Model& model, Tally& tally, cons
 /// The cases of the issue, each at its moments.
 void plan_case(Plan& plan, Model& model, const QString& name, bool scanner, int& next_game)
 {
-    const auto game = [&] { return next_game = next_game % games_in_round + 1; };
+    // A slip names its game; Enter in the grid moves on to the next one, and stays on the last.
+    const auto game = [&] {
+        return next_game = scanner ? next_game % games_in_round + 1 : std::min(next_game + 1, games_in_round);
+    };
     if (!scanner) {
         // Two set entries in one stream: the pop-up, its sets, Enter; Enter confirms and moves on.
         for (int i = 0; i < 2; ++i) {
@@ -399,9 +409,12 @@ void plan_case(Plan& plan, Model& model, const QString& name, bool scanner, int&
             plan.alt('a');
             plan.alt('e');
             plan.type("\n");
+            // The class opens at its first open game, or at the first game when none is open.
             next_game = 0;
             for (int spiel = 1; spiel <= games_in_round && model.of(spiel).saetze != 0; ++spiel)
                 next_game = spiel;
+            if (next_game == games_in_round)
+                next_game = 0;
         }
         return;
     }
@@ -415,6 +428,15 @@ void plan_case(Plan& plan, Model& model, const QString& name, bool scanner, int&
     } else if (name == "second slip") {
         const int first = game();
         plan.type(slip(first) + "\n" + random_result(plan.random_).text.left(3));
+        plan.entry(game(), model);
+    } else if (name == "foreign slip") {
+        // A slip of another format scanned into an open set entry is refused beside it, the sets go on, and
+        // the pop-up closes while the refusal still stands: the next slip must find the scanner field.
+        const int spiel = game();
+        Result result = random_result(plan.random_);
+        const qsizetype cut = result.text.indexOf(u',') + 1;
+        plan.type(slip(spiel) + "\n" + result.text.left(cut) + "KABCDEFG\n" + result.text.mid(cut) + "\n");
+        model.stored(spiel, result);
         plan.entry(game(), model);
     } else if (name == "question") {
         // A game with its sets: the entry emptied, Enter asks for the reset, No typed ahead twice.
@@ -570,8 +592,8 @@ int main(int argc, char* argv[])
             return tally;
         };
 
-        QStringList cases = scanner ? QStringList{"plain",  "refused",    "second slip", "question",
-                                                  "stream", "long stall", "alt"}
+        QStringList cases = scanner ? QStringList{"plain",    "refused", "second slip", "foreign slip",
+                                                  "question", "stream",  "long stall",  "alt"}
                                     : QStringList{"stream", "alt"};
         if (const char* only = std::getenv("TYPIST_CASES"))
             cases = QString(only).split(u';');
