@@ -35,13 +35,21 @@ bool is_key(QEvent::Type type)
     return type == QEvent::KeyPress || type == QEvent::KeyRelease;
 }
 
+/// Whether the window comes on the screen. Qt shows a stand-in that never does for a dialog of the system,
+/// such as the file dialog on Windows: that dialog takes the keys in its own window, and activating the
+/// stand-in would take them away from it.
+bool is_on_screen(const QWidget& window)
+{
+    return !window.testAttribute(Qt::WA_DontShowOnScreen);
+}
+
 /// A window that the desk works in, unlike a note or a box that stands aside.
 bool takes_keys(const QWidget& widget)
 {
     constexpr Qt::WindowType aside[] = {Qt::ToolTip, Qt::Popup, Qt::SplashScreen, Qt::Desktop};
     return widget.isWindow() && std::ranges::find(aside, widget.windowType()) == std::end(aside) &&
            !widget.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) &&
-           !widget.testAttribute(Qt::WA_ShowWithoutActivating);
+           !widget.testAttribute(Qt::WA_ShowWithoutActivating) && is_on_screen(widget);
 }
 
 bool is_blocked(const QWidget& window)
@@ -76,7 +84,7 @@ public:
             if (window && window->isVisible() && !is_blocked(*window))
                 return window;
         if (QWidget* modal = QApplication::activeModalWidget())
-            return modal;
+            return is_on_screen(*modal) ? modal : nullptr;
         QWidget* active = QApplication::activeWindow();
         return active && active->isVisible() ? active : nullptr;
     }
