@@ -12,7 +12,9 @@
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface_p.h>
 
-#if __has_include(<xcb/xcb.h>)
+// Only X11 needs the native filter below: Windows gives a key to the window that has the focus when the
+// program takes the key in, so none is addressed to a window that has gone.
+#ifdef Q_OS_LINUX
 #include <xcb/xcb.h>
 #define WITH_XCB 1
 #endif
