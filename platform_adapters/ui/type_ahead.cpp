@@ -12,9 +12,13 @@
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface_p.h>
 
-#if __has_include(<xcb/xcb.h>)
+// The native filter below differs by window system.
+#ifdef Q_OS_LINUX
 #include <xcb/xcb.h>
 #define WITH_XCB 1
+#endif
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
 #endif
 
 #include <cstdlib>
@@ -53,10 +57,18 @@ bool stands_aside(const QWidget& widget)
            widget.testAttribute(Qt::WA_ShowWithoutActivating);
 }
 
+/// Whether the window comes on the screen. Qt shows a stand-in that never does for a dialog of the system,
+/// such as the file dialog on Windows: that dialog takes the keys in its own window, and activating the
+/// stand-in would take them away from it.
+bool is_on_screen(const QWidget& window)
+{
+    return !window.testAttribute(Qt::WA_DontShowOnScreen);
+}
+
 /// A window that the desk works in, unlike a note or a box that stands aside.
 bool takes_keys(const QWidget& widget)
 {
-    return is_managed(widget) && !stands_aside(widget);
+    return is_managed(widget) && !stands_aside(widget) && is_on_screen(widget);
 }
 
 bool is_blocked(const QWidget& window)
@@ -91,7 +103,7 @@ public:
             if (window && window->isVisible() && !is_blocked(*window))
                 return window;
         if (QWidget* modal = QApplication::activeModalWidget())
-            return modal;
+            return is_on_screen(*modal) ? modal : nullptr;
         QWidget* active = QApplication::activeWindow();
         return active && active->isVisible() ? active : nullptr;
     }
@@ -106,8 +118,11 @@ public:
         if (event->type == QWindowSystemInterfacePrivate::Key) {
             const auto& key = *static_cast<SystemKey*>(event);
             if (is_key(key.keyType)) {
+                const bool fresh = (key.keyType == QEvent::KeyPress || key.repeat) &&
+                                   is_fresh_press(key.keyType, key.nativeVirtualKey);
+                const bool repeat = key.repeat && !fresh;
                 QKeyEvent typed(key.keyType, key.key, key.modifiers, key.nativeScanCode, key.nativeVirtualKey,
-                                key.nativeModifiers, key.unicode, key.repeat, key.repeatCount, key.device);
+                                key.nativeModifiers, key.unicode, repeat, key.repeatCount, key.device);
                 typed.setTimestamp(key.timestamp);
                 take(typed);
                 return true;
@@ -161,9 +176,24 @@ public:
     }
 
     /// On X11 a key that was on its way to a window that has gone would be dropped before it reaches us.
+    /// On Windows such a key is dropped too. When that is the release of a key that closed a window, Qt takes
+    /// the key's next press for one that the key repeats as it is held, and the program ignores a repeated
+    /// Enter. So every press is noted with whether the key was up before it, as Windows tells.
     bool nativeEventFilter(const QByteArray& type, [[maybe_unused]] void* message, qintptr*) override
     {
-#ifdef WITH_XCB
+#ifdef Q_OS_WIN
+        if (type != "windows_generic_MSG")
+            return false;
+        const auto& msg = *static_cast<const MSG*>(message);
+        // Qt reports the keys of its own windows only.
+        if ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) &&
+            is_own_window(reinterpret_cast<WId>(msg.hwnd))) {
+            constexpr LPARAM was_down = LPARAM(1) << 30;
+            native_presses_.push_back({static_cast<quint32>(msg.wParam), (msg.lParam & was_down) == 0});
+            if (native_presses_.size() > 256)
+                native_presses_.pop_front();
+        }
+#elif defined(WITH_XCB)
         if (type != "xcb_generic_event_t")
             return false;
         auto* event = static_cast<xcb_generic_event_t*>(message);
@@ -185,13 +215,15 @@ private:
     {
         QWindowSystemInterfacePrivate::installWindowSystemEventHandler(this);
         qApp->installEventFilter(this);
-        if (QApplication::platformName() == "xcb") {
+        const QString platform = QApplication::platformName();
 #ifdef WITH_XCB
+        if (platform == "xcb") {
             protocols_ = atom("WM_PROTOCOLS");
             take_focus_ = atom("WM_TAKE_FOCUS");
-#endif
-            qApp->installNativeEventFilter(this);
         }
+#endif
+        if (platform == "xcb" || platform == "windows")
+            qApp->installNativeEventFilter(this);
         moving_.setSingleShot(true);
         connect(&moving_, &QTimer::timeout, this, [this] {
             focus_arrived();
@@ -207,6 +239,19 @@ private:
     ~KeyQueue() override
     {
         QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(this);
+    }
+
+    /// Whether a press, or the release that Qt reports before a press it takes for a repeated one, comes from
+    /// a key that was up before. The keys come here in the order that their presses were noted.
+    bool is_fresh_press(QEvent::Type type, quint32 virtual_key)
+    {
+        const auto press = std::ranges::find(native_presses_, virtual_key, &NativePress::virtual_key);
+        if (press == native_presses_.end())
+            return false;
+        const bool fresh = press->fresh;
+        // Those before it gave no key event.
+        native_presses_.erase(native_presses_.begin(), type == QEvent::KeyPress ? press + 1 : press);
+        return fresh;
     }
 
     bool idle() const
@@ -390,8 +435,9 @@ private:
             xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
         return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     }
+#endif
 
-    static bool is_own_window(xcb_window_t id)
+    static bool is_own_window(WId id)
     {
         const auto windows = QGuiApplication::allWindows();
         return std::ranges::any_of(windows, [&](const QWindow* window) {
@@ -399,6 +445,7 @@ private:
         });
     }
 
+#ifdef WITH_XCB
     std::optional<xcb_window_t> mapped_window() const
     {
         for (const QPointer<QWidget>& window : windows_)
@@ -408,6 +455,11 @@ private:
     }
 #endif
 
+    struct NativePress {
+        quint32 virtual_key;
+        bool fresh;
+    };
+    std::deque<NativePress> native_presses_; ///< On Windows, the presses that Qt has yet to report.
     std::deque<std::unique_ptr<QKeyEvent>> keys_;
     int holds_ = 0;
     bool scheduled_ = false;

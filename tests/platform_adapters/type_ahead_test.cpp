@@ -185,6 +185,29 @@ TEST_F(TypeAheadTest, KeysFollowTheProgramFromWindowToWindowWhereverTheWindowMan
     EXPECT_EQ(enters_inside, 1);
 }
 
+/// A dialog of the system, such as the file dialog on Windows, takes the keys in a window of its own. The
+/// stand-in that Qt shows for it never comes on the screen, and activated it would take the keys away.
+TEST_F(TypeAheadTest, TheStandInOfASystemDialogIsNeverTheWindowThatTakesKeys)
+{
+    QDialog stand_in(&behind);
+    stand_in.setAttribute(Qt::WA_DontShowOnScreen);
+    const QWidget* key_window = &stand_in;
+    bool focus_moving = true;
+    at("QDialog", QEvent::Show, [&] {
+        QTimer::singleShot(0, &stand_in, [&] {
+            key_window = type_ahead::key_window();
+            focus_moving = type_ahead::focus_is_moving();
+            stand_in.reject();
+        });
+    });
+    stand_in.exec();
+
+    EXPECT_NE(key_window, &stand_in);
+    EXPECT_FALSE(focus_moving);
+    post_keys("1");
+    expect_behind("1");
+}
+
 TEST_F(TypeAheadTest, EachFailingDisplayCopyHasOneBoxThatStandsItsTimeAgainWhenItFailsAgain)
 {
     const auto boxes = [] {
