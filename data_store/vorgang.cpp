@@ -72,6 +72,11 @@ void alle_vorgaenge_beenden(const Arbeitsordner& ordner)
         attempt_each({[&] { ordner.remove(marke); }});
 }
 
+QStringList markierte_vorgaenge(const Arbeitsordner& ordner)
+{
+    return hat_marke(ordner) ? markierte(ordner) : QStringList();
+}
+
 std::optional<QString> unterbrochener_vorgang(const Arbeitsordner& ordner)
 {
     if (!hat_marke(ordner))
