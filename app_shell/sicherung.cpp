@@ -65,11 +65,21 @@ public:
         return namen;
     }
 
-    /// Writes nothing unless all of the tables can be read. `vor_dem_schreiben` runs once they have been.
+    /// Writes nothing unless all of the tables can be read and each file that changes can be replaced.
+    /// `vor_dem_schreiben` runs once that is known.
     void kopieren(const QStringList& tabellen, const std::function<void()>& vor_dem_schreiben = {}) const
     {
         for (const QString& name : tabellen)
             probelesen(quelle_, name);
+        // So that a file that can't be replaced is found before the first is replaced.
+        for (const QString& name : tabellen) {
+            for (const QString& datei : dateien_der_tabelle(name)) {
+                if (const QString ziel = ziel_.path_of(datei);
+                    !files::can_replace(ziel) && !unveraendert(datei))
+                    throw FileError(ziel, "kann nicht geschrieben werden",
+                                    "Ist sie schreibgeschützt oder in einem anderen Programm geöffnet ?");
+            }
+        }
         if (vor_dem_schreiben)
             vor_dem_schreiben();
         for (const QString& name : tabellen)
@@ -96,14 +106,22 @@ private:
         if (name == datei::tournament && !memo_setzt_ziel_fort())
             return quelle_.read(name).copy_to(ziel_.path_of(name), files::Flush::to_disk);
 
+        for (const QString& datei : dateien_der_tabelle(name))
+            datei_kopieren(datei);
+    }
+
+    /// Its companions, then the table file itself.
+    QStringList dateien_der_tabelle(const QString& name) const
+    {
+        QStringList dateien;
         const QString stamm = name.left(name.lastIndexOf(u'.') + 1);
         for (const QString& begleiter : dateien_) {
             if (begleiter.startsWith(stamm, Qt::CaseInsensitive) &&
                 !begleiter.sliced(stamm.size()).contains(u'.') &&
                 begleiter.compare(name, Qt::CaseInsensitive) != 0)
-                datei_kopieren(begleiter);
+                dateien += begleiter;
         }
-        datei_kopieren(name);
+        return dateien << name;
     }
 
     /// Only then does the table that is about to be replaced still find its memos in the copied memo file.
@@ -121,13 +139,22 @@ private:
     void datei_kopieren(const QString& name) const
     {
         const QByteArray inhalt = files::read(quelle_.path_of(name));
-        const QString bisher = bestand_.path_of(name);
-        bool unveraendert = false;
-        attempt_each({[&] {
-            unveraendert = QFileInfo(bisher).size() == inhalt.size() && files::read(bisher) == inhalt;
-        }});
-        if (!unveraendert)
+        if (!unveraendert(name, inhalt))
             files::replace(ziel_.path_of(name), inhalt);
+    }
+
+    bool unveraendert(const QString& name) const
+    {
+        return unveraendert(name, files::read(quelle_.path_of(name)));
+    }
+
+    bool unveraendert(const QString& name, const QByteArray& inhalt) const
+    {
+        const QString bisher = bestand_.path_of(name);
+        bool gleich = false;
+        attempt_each(
+            {[&] { gleich = QFileInfo(bisher).size() == inhalt.size() && files::read(bisher) == inhalt; }});
+        return gleich;
     }
 
     Arbeitsordner quelle_;

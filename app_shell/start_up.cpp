@@ -2,6 +2,7 @@
 
 #include "data_store/desk.h"
 #include "data_store/structur_pruef.h"
+#include "participants/umbenennen.h"
 #include "results_entry/umspeichern.h"
 
 #include <QDir>
@@ -27,7 +28,8 @@ std::vector<Failure> start_up(const Desk& desk)
     entwuerfe_entfernen(desk);
     std::vector<Failure> failures = arbeitsordner_vorbereiten(desk.ordner);
     // Before anything reads the participants' rounds: the copies for the display are the first.
-    std::ranges::move(attempt_each({[&] { ergebnisse_abgleichen(desk.ordner); }}),
+    std::ranges::move(attempt_each({[&] { ergebnisse_abgleichen(desk.ordner); },
+                                    [&] { erledigte_umbenennungen_beenden(desk.ordner); }}),
                       std::back_inserter(failures));
     desk.anzeige.alles_auffrischen();
     return failures;

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const QString marke = "laufender_vorgang.txt";
@@ -17,6 +19,17 @@ constexpr qint64 kopf = 4096;
 QString erste_zeile(const QString& name)
 {
     return name.section(u'\n', 0, 0).trimmed();
+}
+
+/// The first line of each of our names is a button's caption or a short sentence. One that a box can't show
+/// on one line, or that holds what no text holds, was not written by us and names no action that the desk
+/// could repeat.
+bool nennt_einen_vorgang(const QString& name)
+{
+    constexpr qsizetype laengste_zeile = 200;
+    const QString zeile = erste_zeile(name);
+    return !zeile.isEmpty() && zeile.size() <= laengste_zeile &&
+           std::ranges::all_of(zeile, [](QChar c) { return c.isPrint(); });
 }
 
 /// Only a file is our mark; a folder of that name is somebody else's.
@@ -34,7 +47,7 @@ QStringList markierte(const Arbeitsordner& ordner)
     QStringList namen = QString::fromUtf8(datei.read(kopf)).split(trenner);
     for (QString& name : namen)
         name = name.trimmed();
-    namen.removeAll(QString());
+    namen.removeIf([](const QString& name) { return !nennt_einen_vorgang(name); });
     return namen;
 }
 
@@ -70,6 +83,11 @@ void alle_vorgaenge_beenden(const Arbeitsordner& ordner)
 {
     if (hat_marke(ordner))
         attempt_each({[&] { ordner.remove(marke); }});
+}
+
+QStringList markierte_vorgaenge(const Arbeitsordner& ordner)
+{
+    return hat_marke(ordner) ? markierte(ordner) : QStringList();
 }
 
 std::optional<QString> unterbrochener_vorgang(const Arbeitsordner& ordner)

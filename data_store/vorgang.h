@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -23,6 +23,9 @@ void vorgang_beenden(const Arbeitsordner& ordner, const QString& name);
 /// After the last write of an action that replaces the whole tournament, which leaves nothing to repeat.
 /// Fails nothing, as above.
 void alle_vorgaenge_beenden(const Arbeitsordner& ordner);
+
+/// The names of the actions that are still marked, as `vorgang_beginnen` was given them.
+QStringList markierte_vorgaenge(const Arbeitsordner& ordner);
 
 /// The box at the start that names the actions that are still marked. A mark that names no action can't be
 /// repeated, so it is named once and removed.

@@ -41,6 +41,23 @@ QString was_geschieht(const QString& alt, const QString& neu)
            (neu.isEmpty() ? "  wird entfernt !" : "  wird nach: " + quoted(neu) + "  umbenannt !");
 }
 
+/// Tells the desk where the action is repeated.
+const QString im_fenster = "\n(Teilnehmer-Eingabe: Zusammenlegen von Altersklassen oder umbenennen)";
+
+QString vorgang_von(const QString& alt, const QString& neu)
+{
+    return was_geschieht(alt, neu) + im_fenster;
+}
+
+/// The old code of a merge's or rename's mark.
+std::optional<QString> alter_code(const QString& vorgang)
+{
+    const qsizetype ende = vorgang.indexOf("\"  wird ", 1);
+    if (!vorgang.startsWith(u'"') || !vorgang.endsWith(im_fenster) || ende < 0)
+        return std::nullopt;
+    return vorgang.mid(1, ende - 1);
+}
+
 } // namespace
 
 std::vector<Klassenbestand> klassenbestand(std::span<const Teilnehmer> teilnehmer)
@@ -90,10 +107,18 @@ void klasse_umbenennen(const Arbeitsordner& ordner, const QString& alt, const QS
     }
 
     // The participants come last: as long as they carry the old code, the window offers the class again.
-    const QString vorgang =
-        was_geschieht(alt, neu) + "\n(Teilnehmer-Eingabe: Zusammenlegen von Altersklassen oder umbenennen)";
+    const QString vorgang = vorgang_von(alt, neu);
     vorgang_beginnen(ordner, vorgang);
     klassen.save_whole();
     teilnehmer.save_whole();
     vorgang_beenden(ordner, vorgang);
+}
+
+void erledigte_umbenennungen_beenden(const Arbeitsordner& ordner)
+{
+    for (const QString& vorgang : markierte_vorgaenge(ordner)) {
+        // The participants are written last.
+        if (const auto alt = alter_code(vorgang); alt && ordner.teilnehmer_der_klasse(*alt).size() == 0)
+            vorgang_beenden(ordner, vorgang);
+    }
 }

@@ -26,3 +26,7 @@ Umbenennung umbenennung(const Arbeitsordner& ordner, const QString& alt, const Q
 /// before it replaces a table that holds results. Can be repeated after a failure, and the start names it
 /// until then.
 void klasse_umbenennen(const Arbeitsordner& ordner, const QString& alt, const QString& neu);
+
+/// A merge or rename that was cut off after its participants were written is done, though its mark stayed:
+/// the window offers the old class no more, so nothing could repeat it. Its mark is removed.
+void erledigte_umbenennungen_beenden(const Arbeitsordner& ordner);

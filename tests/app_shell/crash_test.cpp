@@ -638,6 +638,9 @@ TEST_F(CrashTest, AMergeOrARename)
         for (const Folder& state : killed) {
             expect_cut_off_named(state, base, after, name);
             expect_a_clean_start();
+            // Cut off after its last write, it is done, and the window offers nothing to repeat.
+            if (tournament(state) == tournament(after))
+                expect_nothing_named();
             EXPECT_EQ(stored_results(), played);
             merge();
             expect_nothing_named();

@@ -1,4 +1,5 @@
 #include "app_shell/sicherung.h"
+#include "data_store/vorgang.h"
 #include "tests/support/desk_test.h"
 
 using testing::ElementsAre;
@@ -104,6 +105,21 @@ TEST_F(SicherungTest, ARestoreChangesNothingWhenASavedTableIsDamaged)
         EXPECT_EQ(snapshot(), before);
         files::replace(stick.path_of(name), good);
     }
+}
+
+// So the tournament is never half the saved one and half the one before.
+TEST_F(SicherungTest, ARestoreThatCantReplaceAFileChangesNothing)
+{
+    sichern(ordner, stick.path());
+    add_sample_round(ordner, "Damen");
+    // Stands for a file that no program may write, as `chattr +i` or a write-protected copy on Windows.
+    ordner.remove("Se'in_Sen_ru02.dbf");
+    files::make_folder(ordner.path_of("Se'in_Sen_ru02.dbf"));
+    const auto before = snapshot();
+
+    EXPECT_THAT(failure_of([&] { (void)zurueckladen(ordner, stick.path()); }), HasText("Se'in_Sen_ru02.dbf"));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(unterbrochener_vorgang(ordner), std::nullopt);
 }
 
 // Cut off while it put its files in place, a backup is finished by the restore, or refused when the folder

@@ -38,7 +38,8 @@ TEST_F(VorgangTest, EachActionIsNamedUntilItIsDoneAgainWhateverTheOthersDo)
 TEST_F(VorgangTest, AMarkThatNamesNoActionIsNamedPlainlyOnceAndAHugeOneOnlyByItsHead)
 {
     const QByteArray huge = "Backup (Speichern) in das Verzeichnis:\nE:\\\n" + QByteArray(10'000'000, 'x');
-    for (const QByteArray& content : {QByteArray(), QByteArray("  \n\n"), huge}) {
+    for (const QByteArray& content : {QByteArray(), QByteArray("  \n\n"), huge, QByteArray(10'000'000, 'x'),
+                                      QByteArray("PK\x03\x04\x14\0\x08\0", 8)}) {
         files::replace(mark, content);
         const auto named = unterbrochener_vorgang(ordner);
         ASSERT_TRUE(named);
