@@ -51,7 +51,7 @@ QString TtrTabelle::text(int row, Feld feld) const
 QByteArrayView TtrTabelle::bytes(int row, Feld feld, QByteArray& room) const
 {
     if (fields_[feld] && table_.layout()[*fields_[feld]].type == xbase::Type::text)
-        return table_.unpadded({row, *fields_[feld]}).trimmed();
+        return table_.trimmed({row, *fields_[feld]});
     room = cp1252::encode(text(row, feld));
     return room;
 }
