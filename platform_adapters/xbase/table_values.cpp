@@ -72,7 +72,8 @@ QByteArrayView Table::unpadded(Cell cell) const
 QByteArrayView Table::trimmed(Cell cell) const
 {
     // In one go, since the rating list asks for it of every field.
-    QByteArrayView bytes = unpadded(cell);
+    Q_ASSERT(!layout_[cell.field].is_memo());
+    QByteArrayView bytes = without_trailing_blanks(stored(cell));
     const auto is_space = [](char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); };
     while (!bytes.isEmpty() && is_space(bytes.back()))
         bytes.chop(1);
