@@ -13,13 +13,10 @@ namespace {
 /// Holds any header and any record.
 constexpr int piece_length = 1 << 16;
 
-/// So many records at least go in one piece, whose table is made up for each.
-constexpr int piece_records = 1 << 11;
-
 /// Hands over some records at a time, each piece read behind a copy of the header that counts only its own
 /// records; an empty table makes one piece too.
 void read_records(const QString& path, const std::function<void(int records)>& expect,
-                  const std::function<void(QByteArray piece, qsizetype head_length, int count)>& take)
+                  const std::function<void(QByteArray piece, qsizetype head_length)>& take)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -32,17 +29,17 @@ void read_records(const QString& path, const std::function<void(int records)>& e
         expect(header->records);
     const QByteArray head = file.read(header->length);
     const qsizetype length = header->layout.record_length();
-    const int most = std::max(piece_records, static_cast<int>(piece_length / length));
+    const int most = std::max(1, static_cast<int>(piece_length / length));
     int left = header->records;
     do {
         const int count = std::min(left, most);
-        QByteArray piece = head;
+        QByteArray piece(head.size() + count * length, Qt::Uninitialized);
+        std::ranges::copy(head, piece.begin());
         const QByteArray stamp = Header::stamp(count);
-        piece.replace(Header::stamp_offset, stamp.size(), stamp);
-        piece.resize(head.size() + count * length);
+        std::ranges::copy(stamp, piece.begin() + Header::stamp_offset);
         const qint64 read = file.read(piece.data() + head.size(), count * length);
         piece.resize(head.size() + std::max<qint64>(read, 0));
-        take(std::move(piece), head.size(), count);
+        take(std::move(piece), head.size());
         left -= count;
     } while (left > 0);
 }
@@ -52,7 +49,7 @@ void read_records(const QString& path, const std::function<void(int records)>& e
 void read_in_pieces(const QString& path, const std::function<void(int records)>& expect,
                     const std::function<void(Table piece)>& take)
 {
-    read_records(path, expect, [&](QByteArray piece, qsizetype, int) {
+    read_records(path, expect, [&](QByteArray piece, qsizetype) {
         take(Table::parse(std::move(piece), std::nullopt, path));
     });
 }
@@ -61,14 +58,13 @@ Table read_excerpt(const QString& path, const QString& field, const QSet<QString
 {
     QByteArray kept_head, kept;
     int kept_count = 0;
-    read_records(path, {}, [&](QByteArray bytes, qsizetype head_length, int count) {
+    read_records(path, {}, [&](QByteArray bytes, qsizetype head_length) {
         kept_head = bytes.first(head_length);
-        const Table piece = Table::parse(bytes, std::nullopt, path);
+        const Table piece = Table::parse(std::move(bytes), std::nullopt, path);
         const int key = piece.field(field);
-        const qsizetype length = piece.layout().record_length();
-        for (int row = 0; row < count; ++row) {
+        for (int row = 0; row < piece.size(); ++row) {
             if (texts.contains(piece.text({row, key}).trimmed())) {
-                kept += QByteArrayView(bytes).sliced(head_length + row * length, length);
+                kept += piece.record(row);
                 ++kept_count;
             }
         }

@@ -43,6 +43,12 @@ public:
     bool deleted(int row) const;
     void set_deleted(int row, bool deleted);
 
+    /// The stored bytes of a record, its deletion mark first.
+    QByteArrayView record(int row) const
+    {
+        return QByteArrayView(records_).sliced(position(row), layout_.record_length());
+    }
+
     /// The stored bytes of a field, blanks included.
     QByteArrayView stored(Cell cell) const
     {
