@@ -28,6 +28,10 @@ TtrTabelle::TtrTabelle(xbase::Table table, std::initializer_list<Feld> needed) :
         fields_[feld] = table_.layout().find(QString(field_names[feld]));
     for (const Feld feld : needed)
         fields_[feld] = table_.field(field_names[feld]);
+    for (std::size_t feld = 0; feld < fields_.size(); ++feld) {
+        const bool text = fields_[feld] && table_.layout()[*fields_[feld]].type == xbase::Type::text;
+        text_fields_[feld] = text ? *fields_[feld] : -1;
+    }
 }
 
 void TtrTabelle::read_in_pieces(const Arbeitsordner& ordner, std::initializer_list<Feld> needed,
@@ -50,8 +54,8 @@ QString TtrTabelle::text(int row, Feld feld) const
 
 QByteArrayView TtrTabelle::bytes(int row, Feld feld, QByteArray& room) const
 {
-    if (fields_[feld] && table_.layout()[*fields_[feld]].type == xbase::Type::text)
-        return table_.unpadded({row, *fields_[feld]}).trimmed();
+    if (text_fields_[feld] >= 0)
+        return table_.trimmed({row, text_fields_[feld]});
     room = cp1252::encode(text(row, feld));
     return room;
 }

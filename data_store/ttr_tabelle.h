@@ -46,4 +46,5 @@ private:
 
     xbase::Table table_;
     std::array<std::optional<int>, InternalNr + 1> fields_;
+    std::array<int, InternalNr + 1> text_fields_{}; ///< The same of those that hold text, or -1.
 };

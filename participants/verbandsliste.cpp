@@ -6,6 +6,8 @@
 #include "platform_adapters/collation.h"
 #include "platform_adapters/fixed_keys.h"
 
+#include <QHashFunctions>
+
 #include <array>
 #include <numeric>
 
@@ -93,29 +95,43 @@ QString bezirk_vorgabe(const Arbeitsordner& ordner)
     return {};
 }
 
+Verbandsliste::Einlesen::Einlesen(const xbase::Layout& layout)
+    : satz(layout.record_length(), ' '), // every field is text, so blanks make the empty record
+      stellen(1024, {0, -1})
+{
+    for (int feld = 0; feld < layout.size(); ++feld)
+        felder.at(feld) = std::span(satz.data() + layout.offset(feld), layout[feld].width);
+}
+
 Verbandsliste::Verbandsliste(const Arbeitsordner& ordner)
     : table_(ctt_wahl_layout(), ordner.path_of("ctt_Wahl.dbf"))
 {
     using T = TtrTabelle;
-    Vereinszaehlung zaehlung;
+    Einlesen einlesen(table_.layout());
     T::read_in_pieces(
         ordner, {T::Nachname, T::Vorname, T::Verein, T::Bezirk, T::Sex, T::Geb_Jahr, T::TTR, T::InternalNr},
         [&](int personen) { table_.reserve(personen); },
         [&](const T& quelle) {
             for (int satz = 0; satz < quelle.size(); ++satz)
-                anhaengen(quelle, satz, zaehlung);
+                anhaengen(quelle, satz, einlesen);
         });
     table_.save_whole(files::Flush::no);
     std::ranges::sort(vereine_, {}, [](const VereinImBezirk& v) { return std::tie(v.bezirk, v.verein); });
 }
 
-void Verbandsliste::anhaengen(const TtrTabelle& quelle, int satz, Vereinszaehlung& zaehlung)
+/// Puts the record together in place and appends it whole.
+void Verbandsliste::anhaengen(const TtrTabelle& quelle, int satz, Einlesen& einlesen)
 {
-    const int zeile = table_.append();
-    QByteArray platz;
-    const auto kopieren = [&](TtrTabelle::Feld von, Feld nach) {
-        const QByteArrayView wert = quelle.bytes(satz, von, platz);
-        table_.set_bytes({zeile, nach}, wert);
+    std::array<QByteArray, 2> platz; // the district's and the club's apart, since both are kept
+    // Cut to the field's width, in the blanks of the empty record.
+    einlesen.satz.fill(' ');
+    const auto eintragen = [&](Feld nach, QByteArrayView wert) {
+        const std::span<char> feld = einlesen.felder[nach];
+        std::copy_n(wert.data(), std::min<qsizetype>(wert.size(), std::ssize(feld)), feld.begin());
+    };
+    const auto kopieren = [&](TtrTabelle::Feld von, Feld nach, int raum = 0) {
+        const QByteArrayView wert = quelle.bytes(satz, von, platz[raum]);
+        eintragen(nach, wert);
         return wert;
     };
     kopieren(TtrTabelle::Nachname, Nachname);
@@ -124,26 +140,59 @@ void Verbandsliste::anhaengen(const TtrTabelle& quelle, int satz, Vereinszaehlun
     kopieren(TtrTabelle::Geb_Jahr, Geb_Jahr);
     kopieren(TtrTabelle::TTR, ttr);
     kopieren(TtrTabelle::InternalNr, InternalNr);
-    table_.set_bytes({zeile, m_P}, "+");
+    eintragen(m_P, "+");
 
-    // The last name as cut, a comma and the first name as cut, with its blanks.
-    const QByteArrayView nachname = table_.unpadded({zeile, Nachname});
-    const QByteArrayView vorname = table_.stored({zeile, Vorname});
+    // The last name as cut, without the blanks and zero bytes at its end, a comma and the first name as
+    // cut, with its blanks.
+    const std::span<const char> vorname = einlesen.felder[Vorname];
+    std::span<const char> nachname = einlesen.felder[Nachname];
+    while (!nachname.empty() && (nachname.back() == ' ' || nachname.back() == '\0'))
+        nachname = nachname.first(nachname.size() - 1);
     std::array<char, 20 + 1 + 15> name{};
     auto ende = std::ranges::copy(nachname, name.begin()).out;
     *ende++ = ',';
     ende = std::ranges::copy(vorname, ende).out;
-    table_.set_bytes({zeile, Name}, QByteArrayView(name.data(), ende - name.begin()));
+    eintragen(Name, QByteArrayView(name.data(), ende - name.begin()));
 
     // Uncut, so that the lists of districts and clubs give them whole.
     const QByteArrayView bezirk = kopieren(TtrTabelle::Bezirk, Bezirk);
-    zaehlung.schluessel.assign(bezirk.data(), bezirk.size()).push_back('\0');
-    const QByteArrayView verein = kopieren(TtrTabelle::Verein, Verein);
-    zaehlung.schluessel.append(verein.data(), verein.size());
-    const auto [stelle, neu] = zaehlung.stellen.try_emplace(zaehlung.schluessel, vereine_.size());
-    if (neu)
-        vereine_.push_back({bezirk.toByteArray(), verein.toByteArray()});
-    ++vereine_[stelle->second].anzahl;
+    const QByteArrayView verein = kopieren(TtrTabelle::Verein, Verein, 1);
+    table_.append(einlesen.satz);
+
+    ++vereine_[vereinsstelle(einlesen, bezirk, verein)].anzahl;
+}
+
+int Verbandsliste::vereinsstelle(Einlesen& einlesen, QByteArrayView bezirk, QByteArrayView verein)
+{
+    auto& stellen = einlesen.stellen;
+    const auto eintragen = [&stellen](std::size_t hash, int stelle) {
+        for (std::size_t platz = hash;; ++platz) {
+            auto& frei = stellen[platz & (stellen.size() - 1)];
+            if (frei.second < 0)
+                return void(frei = {hash, stelle});
+        }
+    };
+    const std::size_t hash = qHash(bezirk, qHash(verein));
+    for (std::size_t platz = hash;; ++platz) {
+        const auto [anderer, stelle] = stellen[platz & (stellen.size() - 1)];
+        if (stelle < 0)
+            break;
+        if (anderer == hash && vereine_[stelle].bezirk == bezirk && vereine_[stelle].verein == verein)
+            return stelle;
+    }
+
+    const int neu = static_cast<int>(vereine_.size());
+    vereine_.push_back({bezirk.toByteArray(), verein.toByteArray()});
+    if (2 * vereine_.size() > stellen.size()) {
+        auto alte =
+            std::exchange(stellen, std::vector(stellen.size() * 2, std::pair<std::size_t, int>(0, -1)));
+        for (const auto& [h, stelle] : alte) {
+            if (stelle >= 0)
+                eintragen(h, stelle);
+        }
+    }
+    eintragen(hash, neu);
+    return neu;
 }
 
 std::vector<int> Verbandsliste::reihenfolge(std::span<const int> zeilen, Feld feld) const
@@ -157,8 +206,10 @@ std::vector<int> Verbandsliste::reihenfolge(std::span<const int> zeilen, Feld fe
     for (int position = 0; const int zeile : zeilen) {
         const std::span<char> bytes = schluessel[position++];
         auto ende = bytes.begin();
-        for (const Feld teil : felder)
-            ende = std::ranges::copy(table_.stored({zeile, teil}), ende).out;
+        for (const Feld teil : felder) {
+            const QByteArrayView wert = table_.stored({zeile, teil});
+            ende = std::copy_n(wert.data(), wert.size(), ende);
+        }
         if (feld == ttr)
             absteigend_nach_wert(bytes);
     }
@@ -182,6 +233,9 @@ std::vector<int> Verbandsliste::gefiltert(std::span<const int> zeilen, const Spi
         return filter.jahrgaenge == Jahrgaenge::alle ||
                (filter.jahrgaenge == Jahrgaenge::jugend ? geb_jahr >= jahr : geb_jahr <= jahr);
     };
+
+    if (bezirk.isEmpty() && verein.isEmpty() && filter.jahrgaenge == Jahrgaenge::alle)
+        return {zeilen.begin(), zeilen.end()};
 
     // In record order, since jumping about in the table would take several times as long.
     std::vector<bool> passt(size());

@@ -4,9 +4,8 @@
 
 #include <QDate>
 
+#include <array>
 #include <span>
-#include <string>
-#include <unordered_map>
 
 class Arbeitsordner;
 class TtrTabelle;
@@ -69,13 +68,20 @@ private:
         int anzahl = 0;
     };
 
-    /// Where each club of a district stands in `vereine_`, while the list is read.
-    struct Vereinszaehlung {
-        std::unordered_map<std::string, std::size_t> stellen; ///< By district, a zero byte and club.
-        std::string schluessel;                               ///< Room for the key of one record.
+    /// What reading the list needs beside the table.
+    struct Einlesen {
+        explicit Einlesen(const xbase::Layout& layout);
+
+        QByteArray satz;                        ///< The record being put together.
+        std::array<std::span<char>, 11> felder; ///< Its fields.
+        /// Where each club of a district stands in `vereine_`, by the hash of both, each at the first free
+        /// place from its hash on. At least half of the places stay free; a free one holds no position.
+        std::vector<std::pair<std::size_t, int>> stellen;
     };
 
-    void anhaengen(const TtrTabelle& quelle, int satz, Vereinszaehlung& zaehlung);
+    void anhaengen(const TtrTabelle& quelle, int satz, Einlesen& einlesen);
+    /// Where the club stands in `vereine_`, added if it isn't there yet.
+    int vereinsstelle(Einlesen& einlesen, QByteArrayView bezirk, QByteArrayView verein);
 
     xbase::Table table_;
     std::vector<VereinImBezirk> vereine_; ///< By district and club, uncut.

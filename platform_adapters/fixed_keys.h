@@ -17,6 +17,7 @@ public:
 private:
     struct Entry;
 
+    static void distribute(std::span<Entry> entries);
     void sort_from(std::span<Entry> entries, std::size_t offset) const;
 
     int count_;

@@ -13,17 +13,10 @@ namespace {
 /// Holds any header and any record.
 constexpr int piece_length = 1 << 16;
 
-Table table_of(QByteArray head, const QByteArray& records, int count, const QString& path)
-{
-    const QByteArray stamp = Header::stamp(count);
-    return Table::parse(head.replace(Header::stamp_offset, stamp.size(), stamp) + records, std::nullopt,
-                        path);
-}
-
-/// Hands over the header and some records at a time; an empty table makes one piece too.
-void read_records(
-    const QString& path, const std::function<void(int records)>& expect,
-    const std::function<void(const QByteArray& head, const QByteArray& records, int count)>& take)
+/// Hands over some records at a time, each piece read behind a copy of the header that counts only its own
+/// records; an empty table makes one piece too.
+void read_records(const QString& path, const std::function<void(int records)>& expect,
+                  const std::function<void(QByteArray piece, qsizetype head_length)>& take)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -36,10 +29,17 @@ void read_records(
         expect(header->records);
     const QByteArray head = file.read(header->length);
     const qsizetype length = header->layout.record_length();
+    const int most = std::max(1, static_cast<int>(piece_length / length));
     int left = header->records;
     do {
-        const int count = std::min(left, static_cast<int>(piece_length / length));
-        take(head, file.read(count * length), count);
+        const int count = std::min(left, most);
+        QByteArray piece(head.size() + count * length, Qt::Uninitialized);
+        std::ranges::copy(head, piece.begin());
+        const QByteArray stamp = Header::stamp(count);
+        std::ranges::copy(stamp, piece.begin() + Header::stamp_offset);
+        const qint64 read = file.read(piece.data() + head.size(), count * length);
+        piece.resize(head.size() + std::max<qint64>(read, 0));
+        take(std::move(piece), head.size());
         left -= count;
     } while (left > 0);
 }
@@ -49,8 +49,8 @@ void read_records(
 void read_in_pieces(const QString& path, const std::function<void(int records)>& expect,
                     const std::function<void(Table piece)>& take)
 {
-    read_records(path, expect, [&](const QByteArray& head, const QByteArray& records, int count) {
-        take(table_of(head, records, count, path));
+    read_records(path, expect, [&](QByteArray piece, qsizetype) {
+        take(Table::parse(std::move(piece), std::nullopt, path));
     });
 }
 
@@ -58,19 +58,20 @@ Table read_excerpt(const QString& path, const QString& field, const QSet<QString
 {
     QByteArray kept_head, kept;
     int kept_count = 0;
-    read_records(path, {}, [&](const QByteArray& head, const QByteArray& records, int count) {
-        const Table piece = table_of(head, records, count, path);
+    read_records(path, {}, [&](QByteArray bytes, qsizetype head_length) {
+        kept_head = bytes.first(head_length);
+        const Table piece = Table::parse(std::move(bytes), std::nullopt, path);
         const int key = piece.field(field);
-        const qsizetype length = piece.layout().record_length();
-        kept_head = head;
-        for (int row = 0; row < count; ++row) {
+        for (int row = 0; row < piece.size(); ++row) {
             if (texts.contains(piece.text({row, key}).trimmed())) {
-                kept += records.sliced(row * length, length);
+                kept += piece.record(row);
                 ++kept_count;
             }
         }
     });
-    return table_of(kept_head, kept, kept_count, path);
+    const QByteArray stamp = Header::stamp(kept_count);
+    return Table::parse(kept_head.replace(Header::stamp_offset, stamp.size(), stamp) + kept, std::nullopt,
+                        path);
 }
 
 } // namespace xbase

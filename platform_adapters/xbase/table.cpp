@@ -6,7 +6,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace xbase {
 namespace {
@@ -105,6 +107,15 @@ const QByteArray& Table::empty_record()
 int Table::append()
 {
     records_ += empty_record();
+    return size() - 1;
+}
+
+int Table::append(QByteArrayView record)
+{
+    Q_ASSERT(record.size() == layout_.record_length());
+    const qsizetype end = records_.size();
+    records_.resize(end + record.size());
+    std::memcpy(records_.data() + end, record.data(), record.size());
     return size() - 1;
 }
 

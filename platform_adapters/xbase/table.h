@@ -43,14 +43,27 @@ public:
     bool deleted(int row) const;
     void set_deleted(int row, bool deleted);
 
+    /// The stored bytes of a record, its deletion mark first.
+    QByteArrayView record(int row) const
+    {
+        return QByteArrayView(records_).sliced(position(row), layout_.record_length());
+    }
+
     /// The stored bytes of a field, blanks included.
-    QByteArrayView stored(Cell cell) const;
+    QByteArrayView stored(Cell cell) const
+    {
+        return QByteArrayView(records_).sliced(position(cell.row) + layout_.offset(cell.field),
+                                               layout_[cell.field].width);
+    }
 
     /// The bytes without trailing blanks, or the content of a memo.
     QByteArray bytes(Cell cell) const;
 
     /// The same of a field that is no memo, without a copy.
     QByteArrayView unpadded(Cell cell) const;
+
+    /// That without white space on either side either, as `QByteArrayView::trimmed` has it.
+    QByteArrayView trimmed(Cell cell) const;
 
     /// Any field as text: without trailing blanks, and a number without leading ones too.
     QString text(Cell cell) const;
@@ -69,6 +82,9 @@ public:
 
     /// Adds an empty record and gives its row.
     int append();
+
+    /// Adds a record of these bytes, its deletion mark first, and gives its row.
+    int append(QByteArrayView record);
 
     /// Makes room for this many records in all, so that appending them moves none.
     void reserve(int rows);

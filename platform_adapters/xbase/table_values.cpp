@@ -63,16 +63,23 @@ std::optional<int> parse_number(QByteArrayView digits)
 
 } // namespace
 
-QByteArrayView Table::stored(Cell cell) const
-{
-    return QByteArrayView(records_).sliced(position(cell.row) + layout_.offset(cell.field),
-                                           layout_[cell.field].width);
-}
-
 QByteArrayView Table::unpadded(Cell cell) const
 {
     Q_ASSERT(!layout_[cell.field].is_memo());
     return without_trailing_blanks(stored(cell));
+}
+
+QByteArrayView Table::trimmed(Cell cell) const
+{
+    // In one go, since the rating list asks for it of every field.
+    Q_ASSERT(!layout_[cell.field].is_memo());
+    QByteArrayView bytes = without_trailing_blanks(stored(cell));
+    const auto is_space = [](char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); };
+    while (!bytes.isEmpty() && is_space(bytes.back()))
+        bytes.chop(1);
+    while (!bytes.isEmpty() && is_space(bytes.front()))
+        bytes = bytes.sliced(1);
+    return bytes;
 }
 
 QByteArray Table::bytes(Cell cell) const

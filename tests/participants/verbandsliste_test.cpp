@@ -3,7 +3,9 @@
 #include "platform_adapters/collation.h"
 #include "tests/support/desk_test.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 using testing::AllOf;
 using testing::ElementsAre;
@@ -100,6 +102,53 @@ TEST_F(VerbandslisteTest, LeavesACopyCutToItsWidths)
     EXPECT_EQ(record["M_P"].toString(), "+");
     EXPECT_EQ(record["NAME"].toString(), "Müller-Lindenbaum zu,Maxi");
     EXPECT_EQ(record["VORNAME"].toString(), "Maximiliane Cha");
+}
+
+TEST_F(VerbandslisteTest, WritesTheCopyByteForByteAsBefore)
+{
+    // Blanks around and inside, values cut at a blank, a tab, empty fields and letters beyond ASCII.
+    write_rating_list(ordner, {{"  Zeder ", " a", "SV Moor  ", " Süd", "m", "2008", " 950", " NU5"},
+                               {"Müller-Lindenbaum zu Tal", "Maximiliane Charlotte",
+                                "Turn- und Sportverein Großeichfeld 1911", "Oberes Bergland Ost und West",
+                                "w", "1990", "1234", "NU123456789012"},
+                               {"Abcdefghijklmnopqrs Tuv", "Éva", "TTC", "Süd", "w", "1970", "", ""},
+                               {"Weiß\t", "\tOle", "", "", "", "", "", ""},
+                               {"", "", "", "", "", "", "", ""}});
+    const auto written = [&] {
+        const Verbandsliste liste(ordner);
+        QByteArray file = files::read(ordner.path_of("ctt_Wahl.dbf"));
+        file.replace(1, 3, QByteArray(3, '\0')); // the day of the last change
+        return file;
+    };
+    const QByteArray file = written();
+    const QJsonObject table = read_with_dbfread(ordner.path_of("ctt_Wahl.dbf"));
+    const auto json = [&](const char* key) {
+        return QJsonDocument(table[key].toArray()).toJson(QJsonDocument::Compact);
+    };
+    EXPECT_EQ(json("fields"), R"(["M_P C 1","NAME C 25","VEREIN C 30","BEZIRK C 18","SEX C 1",)"
+                              R"("GEB_JAHR C 4","TTR C 4","INTERNALNR C 13","HF C 1","NACHNAME C 20",)"
+                              R"("VORNAME C 15"])");
+    EXPECT_EQ(
+        json("records"),
+        R"([{"BEZIRK":"Süd","GEB_JAHR":"2008","HF":"","INTERNALNR":"NU5","M_P":"+",)"
+        R"("NACHNAME":"Zeder","NAME":"Zeder,a","SEX":"m","TTR":"950","VEREIN":"SV Moor","VORNAME":"a"},)"
+        R"({"BEZIRK":"Oberes Bergland Os","GEB_JAHR":"1990","HF":"","INTERNALNR":"NU12345678901",)"
+        R"("M_P":"+","NACHNAME":"Müller-Lindenbaum zu","NAME":"Müller-Lindenbaum zu,Maxi","SEX":"w",)"
+        R"("TTR":"1234","VEREIN":"Turn- und Sportverein Großeich","VORNAME":"Maximiliane Cha"},)"
+        R"({"BEZIRK":"Süd","GEB_JAHR":"1970","HF":"","INTERNALNR":"","M_P":"+",)"
+        R"("NACHNAME":"Abcdefghijklmnopqrs","NAME":"Abcdefghijklmnopqrs,Éva","SEX":"w","TTR":"",)"
+        R"("VEREIN":"TTC","VORNAME":"Éva"},)"
+        R"({"BEZIRK":"","GEB_JAHR":"","HF":"","INTERNALNR":"","M_P":"+","NACHNAME":"Weiß",)"
+        R"("NAME":"Weiß,Ole","SEX":"","TTR":"","VEREIN":"","VORNAME":"Ole"},)"
+        R"({"BEZIRK":"","GEB_JAHR":"","HF":"","INTERNALNR":"","M_P":"+","NACHNAME":"","NAME":",",)"
+        R"("SEX":"","TTR":"","VEREIN":"","VORNAME":""}])");
+    // The blanks and the padding too, which the reader drops.
+    EXPECT_EQ(QCryptographicHash::hash(file, QCryptographicHash::Sha256).toHex(),
+              "55178840af1e27967286f3f878886cf358b64909c6b21b800d8f794dbb68196c");
+
+    write_sample_rating_list(ordner, 5'000);
+    EXPECT_EQ(QCryptographicHash::hash(written(), QCryptographicHash::Sha256).toHex(),
+              "62462109d07dd61822fa77810e4639fe517125c77d87f2fdef0ef06f3c8b9a9a");
 }
 
 TEST_F(VerbandslisteTest, NamesTheFileAndTheFieldThatItCannotUse)
