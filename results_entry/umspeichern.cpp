@@ -68,15 +68,23 @@ bool stimmen_ueberein(std::span<const Beteiligter> seiten)
            (std::ranges::all_of(seiten, gleiche_baelle) || std::ranges::all_of(seiten, ohne_baelle));
 }
 
-/// Of a participant only the start number and the fields of the rounds, which is all that is compared.
+/// The columns of a record whose names the pattern matches, all that the repair compares.
+template <class Teil, class Ganz>
+const xbase::Columns<Teil>& nur_die_felder(const QString& muster)
+{
+    static const xbase::Columns<Teil> columns = [&] {
+        const QRegularExpression namen(muster);
+        return xbase::Columns<Teil>(Ganz::columns(),
+                                    [&](const xbase::Field& f) { return namen.match(f.name).hasMatch(); });
+    }();
+    return columns;
+}
+
+/// Of a participant only the start number and the fields of the rounds.
 struct Rundenfelder : Teilnehmer {
     static const xbase::Columns<Rundenfelder>& columns()
     {
-        static const xbase::Columns<Rundenfelder> columns(Teilnehmer::columns(), [](const xbase::Field& f) {
-            static const QRegularExpression rundenfeld("^(lfd_nr|ru_..|pp..|pm..|sd..|bd..)$");
-            return rundenfeld.match(f.name).hasMatch();
-        });
-        return columns;
+        return nur_die_felder<Rundenfelder, Teilnehmer>("^(lfd_nr|ru_..|pp..|pm..|sd..|bd..)$");
     }
 };
 
@@ -84,11 +92,7 @@ struct Rundenfelder : Teilnehmer {
 struct Spielstand : Spiel {
     static const xbase::Columns<Spielstand>& columns()
     {
-        static const xbase::Columns<Spielstand> columns(Spiel::columns(), [](const xbase::Field& f) {
-            static const QRegularExpression ergebnisfeld("^(runde|nr_a|nr_b|SÄTZE|spiel|sperr|satz_[1-9])$");
-            return ergebnisfeld.match(f.name).hasMatch();
-        });
-        return columns;
+        return nur_die_felder<Spielstand, Spiel>("^(runde|nr_a|nr_b|SÄTZE|spiel|sperr|satz_[1-9])$");
     }
 };
 
