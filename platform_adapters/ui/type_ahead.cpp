@@ -35,6 +35,9 @@ namespace {
 /// How long the window manager of a busy machine may take to move the focus.
 constexpr auto focus_patience = 3000ms;
 
+/// Marks a window whose closing the queue watches.
+constexpr const char* watched_property = "type_ahead_watched";
+
 using SystemEvent = QWindowSystemInterfacePrivate::WindowSystemEvent;
 using SystemKey = QWindowSystemInterfacePrivate::KeyEvent;
 
@@ -124,6 +127,7 @@ public:
                 QKeyEvent typed(key.keyType, key.key, key.modifiers, key.nativeScanCode, key.nativeVirtualKey,
                                 key.nativeModifiers, key.unicode, repeat, key.repeatCount, key.device);
                 typed.setTimestamp(key.timestamp);
+                note_input_time(key.timestamp);
                 take(typed);
                 return true;
             }
@@ -151,7 +155,7 @@ public:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             if (event->spontaneous())
-                last_input_ = static_cast<QInputEvent*>(event)->timestamp();
+                note_input_time(static_cast<QInputEvent*>(event)->timestamp());
             // The rest of a double click must not start the action once more.
             return event->spontaneous() && holds_ > 0;
         case QEvent::Show:
@@ -198,6 +202,14 @@ public:
             return false;
         auto* event = static_cast<xcb_generic_event_t*>(message);
         const auto kind = event->response_type & ~0x80;
+        if (kind == XCB_CLIENT_MESSAGE) {
+            // The window manager offers a window the focus; the window takes it with this time.
+            const auto* offer = reinterpret_cast<const xcb_client_message_event_t*>(event);
+            if (offer->type == protocols_ && offer->format == 32 && offer->data.data32[0] == take_focus_ &&
+                take_focus_ != XCB_ATOM_NONE)
+                note_input_time(offer->data.data32[1]);
+            return false;
+        }
         if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE)
             return false;
         auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
@@ -298,7 +310,6 @@ private:
         if (!to)
             return;
         QGuiApplicationPrivate::modifier_buttons = key.modifiers();
-        last_input_ = key.timestamp();
         if (key.type() == QEvent::KeyPress && press_mnemonic(key, *to->window()))
             return;
         QApplication::sendEvent(to, &key);
@@ -331,11 +342,50 @@ private:
     {
         bring_forward(window);
         moving_.start(focus_patience);
+        watch_closing(*window);
+    }
+
+    /// The window system is told to take a window away only after Qt has said that it is no longer visible.
+    void watch_closing(QWidget& window)
+    {
+        QWindow* handle = window.windowHandle();
+        if (!handle || handle->property(watched_property).toBool())
+            return;
+        handle->setProperty(watched_property, true);
+        connect(handle, &QWindow::visibleChanged, this,
+                [this, widget = QPointer<QWidget>(&window)](bool visible) {
+                    if (!visible && widget)
+                        closing(widget);
+                });
+    }
+
+    /// Before the window goes, the focus passes to the window behind it. A key that the window system
+    /// addresses to either reaches us, but one typed while nobody has the focus would be lost.
+    void closing(const QWidget* window)
+    {
+        if (!was_in_front(window))
+            return;
+        closing_in_front_ = window;
+        bridge_focus_gap(window);
+    }
+
+    /// Whether the window that is closing took the keys. Qt's own idea of which window is active may lag
+    /// behind the window system while the program catches up with the keys typed ahead.
+    bool was_in_front(const QWidget* window) const
+    {
+        for (const QPointer<QWidget>& known : windows_) {
+            if (known == window)
+                return true;
+            if (known && known->isVisible() && !is_blocked(*known))
+                return false;
+        }
+        return false;
     }
 
     /// Until the code that opened the window has taken in its result.
     void hidden(QWidget* window)
     {
+        const bool passed_on = std::exchange(closing_in_front_, nullptr) == window;
         const bool had_focus =
             QApplication::activeWindow() == window ||
             (window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle());
@@ -344,7 +394,8 @@ private:
         if (!had_focus)
             return;
         moving_.start(focus_patience);
-        bridge_focus_gap(window);
+        if (!passed_on)
+            bridge_focus_gap(window);
         // A window manager that is late may otherwise give the focus to nobody when it catches up.
         if (QWidget* next = key_window(); next && next != window)
             next->activateWindow();
@@ -359,8 +410,8 @@ private:
     /// On X11 nobody has the focus while the window manager is late to give it to the next window, and the
     /// keys typed meanwhile would go to no program. So the focus passes on at once, as the window manager
     /// would pass it. Unlike holding the keyboard, this keeps no key from a program that the desk switches
-    /// to meanwhile; and as it bears the time of the last key or click, the window system refuses it when
-    /// the desk has switched already.
+    /// to meanwhile; and as it bears the time of the last key, click or focus offer that came in, the window
+    /// system refuses it when the desk has switched already.
     void bridge_focus_gap([[maybe_unused]] const QWidget* gone)
     {
 #ifdef WITH_XCB
@@ -380,6 +431,14 @@ private:
             }
         }
 #endif
+    }
+
+    /// The window system's clock runs in milliseconds and wraps around after 49 days.
+    void note_input_time(quint64 time)
+    {
+        if (time != 0 &&
+            (last_input_ == 0 || static_cast<qint32>(static_cast<quint32>(time - last_input_)) > 0))
+            last_input_ = time;
     }
 
     void focus_arrived()
@@ -465,7 +524,9 @@ private:
     bool scheduled_ = false;
     std::vector<QPointer<QWidget>> windows_; ///< The windows shown or activated, the last one first.
     QTimer moving_;
-    quint64 last_input_ = 0; ///< The window system's time of the last key or click.
+    /// The window system's time of the newest key, click or focus offer that came in.
+    quint64 last_input_ = 0;
+    QPointer<const QWidget> closing_in_front_; ///< The window that took the keys, while it closes.
 #ifdef WITH_XCB
     xcb_atom_t protocols_ = XCB_ATOM_NONE;
     xcb_atom_t take_focus_ = XCB_ATOM_NONE;
