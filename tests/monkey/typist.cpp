@@ -53,6 +53,7 @@ struct Seen {
     int display_boxes = 0;
     int most_display_boxes = 0;
     double shortest_box_s = 1e9; ///< How long the display boxes that have closed stood, at the least.
+    long looks = 0; ///< How often the program has looked; it stands still while the server is grabbed.
 };
 
 std::mutex seen_lock;
@@ -221,7 +222,8 @@ public:
     ~Hands() { XCloseDisplay(display_); }
     Q_DISABLE_COPY_MOVE(Hands)
 
-    bool can_stall() const { return window_manager_ > 0; }
+    /// Whether there is a window manager, and it still runs.
+    bool can_stall() const { return window_manager_ > 0 && kill(window_manager_, 0) == 0; }
 
     void click(QPoint at)
     {
@@ -257,6 +259,8 @@ public:
             std::this_thread::sleep_for(
                 std::chrono::milliseconds(std::uniform_int_distribution(10, 50)(random_)));
         }
+        // The server has made every key once it answers.
+        XSync(display_, False);
         return keys;
     }
 
@@ -329,8 +333,12 @@ bool wait_until(const std::function<bool(const Seen&)>& condition, std::chrono::
 /// score goes, for a while.
 bool settled(bool scanner)
 {
-    const auto quiet = [scanner](const Seen& now) {
-        return now.window == "Form_Start" && now.focus == (scanner ? "Txt_BarCode" : "Grid1");
+    // A window manager that is stalled while it holds the server grabbed holds the keys and the program
+    // with it: what the program last saw must come after the server has taken every key typed.
+    const long looked = seen_now().looks;
+    const auto quiet = [scanner, looked](const Seen& now) {
+        return now.looks > looked + 1 && now.window == "Form_Start" &&
+               now.focus == (scanner ? "Txt_BarCode" : "Grid1");
     };
     const auto end = Clock::now() + 20s;
     while (Clock::now() < end) {
@@ -525,6 +533,7 @@ int main(int argc, char* argv[])
                     std::min(now.shortest_box_s, std::chrono::duration<double>(Clock::now() - since).count());
         boxes = std::move(standing);
         now.most_display_boxes = std::max(now.most_display_boxes, now.display_boxes);
+        ++now.looks;
         const std::scoped_lock lock(seen_lock);
         seen = now;
     });
@@ -626,6 +635,8 @@ int main(int argc, char* argv[])
                       << " missing" << std::endl;
             failures += overall.wrong + overall.missing;
         }
+        if (!hands.can_stall())
+            std::cout << "the window manager is no longer there" << std::endl;
         std::cout << (failures == 0 ? "no fault" : "FAULTS FOUND") << std::endl;
         finish(failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
     });
