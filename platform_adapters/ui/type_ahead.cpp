@@ -410,8 +410,10 @@ private:
     /// On X11 nobody has the focus while the window manager is late to give it to the next window, and the
     /// keys typed meanwhile would go to no program. So the focus passes on at once, as the window manager
     /// would pass it. Unlike holding the keyboard, this keeps no key from a program that the desk switches
-    /// to meanwhile; and as it bears the time of the last key, click or focus offer that came in, the window
-    /// system refuses it when the desk has switched already.
+    /// to meanwhile. While one of our windows has the focus, or nobody, it passes with the server's current
+    /// time, for the window manager may have moved it later than the last input that we have seen. Else it
+    /// bears the time of the last key, click or focus offer that came in, and the window system refuses it
+    /// when the desk has switched already.
     void bridge_focus_gap([[maybe_unused]] const QWidget* gone)
     {
 #ifdef WITH_XCB
@@ -422,16 +424,27 @@ private:
             QWindow* handle =
                 window && window != gone && window->isVisible() ? window->windowHandle() : nullptr;
             if (handle && handle->isExposed() && handle->handle()) {
+                const xcb_timestamp_t time = focus_is_ours(connection) || last_input_ == 0
+                                                 ? xcb_timestamp_t{XCB_CURRENT_TIME}
+                                                 : static_cast<xcb_timestamp_t>(last_input_);
                 xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT,
-                                    static_cast<xcb_window_t>(handle->handle()->winId()),
-                                    last_input_ != 0 ? static_cast<xcb_timestamp_t>(last_input_)
-                                                     : xcb_timestamp_t{XCB_CURRENT_TIME});
+                                    static_cast<xcb_window_t>(handle->handle()->winId()), time);
                 xcb_flush(connection);
                 return;
             }
         }
 #endif
     }
+
+#ifdef WITH_XCB
+    static bool focus_is_ours(xcb_connection_t* connection)
+    {
+        const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> reply(
+            xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
+        return reply && (reply->focus == XCB_NONE || reply->focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
+                         is_own_window(reply->focus));
+    }
+#endif
 
     /// The window system's clock runs in milliseconds and wraps around after 49 days.
     void note_input_time(quint64 time)
