@@ -563,7 +563,14 @@ int main(int argc, char* argv[])
             settled(true);
         }
 
+        int cases_run = 0;
+        bool window_manager_gone = false;
         const auto run = [&](const QString& name, DisplayFolder display, bool report) {
+            if (!window_manager_gone && std::getenv("WINDOW_MANAGER_PID") && !hands.can_stall()) {
+                window_manager_gone = true;
+                std::cout << "the window manager ended before case " << cases_run + 1 << std::endl;
+            }
+            ++cases_run;
             set_display(drive.path(), display);
             plan.steps.clear();
             plan_case(plan, model, name, scanner, next_game);
@@ -614,15 +621,18 @@ int main(int argc, char* argv[])
         DisplayFolder display = DisplayFolder::up;
         int rounds = 0;
         Tally random_cases;
+        std::map<QString, Tally> by_case;
         while (random_cases.keys < wanted_keys) {
             if (plan.number(0, 9) == 0)
                 display = static_cast<DisplayFolder>(plan.number(0, 2));
             const QString name = cases[plan.number(0, static_cast<int>(cases.size()) - 1)];
             const Tally tally = run(name, display, false);
-            random_cases.keys += tally.keys;
-            random_cases.right += tally.right;
-            random_cases.wrong += tally.wrong;
-            random_cases.missing += tally.missing;
+            for (Tally* sum : {&random_cases, &by_case[name]}) {
+                sum->keys += tally.keys;
+                sum->right += tally.right;
+                sum->wrong += tally.wrong;
+                sum->missing += tally.missing;
+            }
             ++rounds;
         }
         if (wanted_keys > 0) {
@@ -634,9 +644,11 @@ int main(int argc, char* argv[])
                       << overall.right << " games right, " << overall.wrong << " wrong, " << overall.missing
                       << " missing" << std::endl;
             failures += overall.wrong + overall.missing;
+            for (const auto& [name, sum] : by_case)
+                std::cout << "  of them " << name.leftJustified(12).toStdString() << ": " << sum.keys
+                          << " keys, games " << sum.right << " right, " << sum.wrong << " wrong, "
+                          << sum.missing << " missing" << std::endl;
         }
-        if (!hands.can_stall())
-            std::cout << "the window manager is no longer there" << std::endl;
         std::cout << (failures == 0 ? "no fault" : "FAULTS FOUND") << std::endl;
         finish(failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
     });
