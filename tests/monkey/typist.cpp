@@ -248,7 +248,10 @@ public:
                 press(XK_Alt_L, true);
             if (shifted)
                 press(XK_Shift_L, true);
-            XTestFakeKeyEvent(display_, code, True, CurrentTime);
+            // A keyboard gives each key the time it was typed. A fake key takes the time at which the server
+            // makes it, and the keys that wait while the server is held would all share one. Qt takes the
+            // press of a key that shares its time with the key's release for one that the key repeats.
+            XTestFakeKeyEvent(display_, code, True, 1);
             XTestFakeKeyEvent(display_, code, False, CurrentTime);
             if (shifted)
                 press(XK_Shift_L, false);
